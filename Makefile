@@ -1,0 +1,50 @@
+# The two commands of the README: `make run` and `make test`. Both install
+# what a fresh Debian machine lacks, build into build/ and go on from there.
+
+JOBS ?= $(shell nproc)
+BUILD_TYPE ?= RelWithDebInfo
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test deps build build-asan test-asan bench fuzz screenshot format clean
+
+run: build
+	cd build && ./retortix
+
+test: build build-asan
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+deps:
+	@tools/install-deps.sh
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake --build build -j $(JOBS)
+
+build-asan: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRTX_SANITIZE=ON -DRTX_BENCH=OFF
+	cmake --build build-asan -j $(JOBS)
+
+bench: build
+	@for b in build/bench/*_bench; do echo "== $$b"; $$b; done
+
+fuzz: deps
+	CXX=clang++ CC=clang cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRTX_FUZZ=ON -DRTX_WITH_QT=OFF
+	cmake --build build-fuzz -j $(JOBS)
+	@for f in build-fuzz/fuzz/fuzz_*; do \
+	  name=$$(basename $$f); mkdir -p fuzz-corpus/$$name; \
+	  echo "== $$name for $(FUZZ_SECONDS) s"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=5 fuzz-corpus/$$name fuzz/seeds/$$name || exit 1; \
+	done
+
+screenshot: build
+	tools/screenshot.sh build docs/main-window.png
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build build-asan build-fuzz

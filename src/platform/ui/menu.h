@@ -1,0 +1,31 @@
+#pragma once
+// A window's menu bar as data: popups, commands, separators and check marks.
+// Texts keep their "&" mnemonics and "\t" key texts.
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+struct MenuItem {
+    enum class Kind { Command, Separator, Popup };
+    Kind kind = Kind::Command;
+    std::string text;
+    int id = 0;
+    bool checked = false;
+    std::vector<MenuItem> items;  // entries of a popup
+};
+
+struct Menu {
+    std::string name;
+    std::vector<MenuItem> popups;
+};
+
+MenuItem Command(std::string text, int id, bool checked = false);
+MenuItem Separator();
+MenuItem Popup(std::string text, std::vector<MenuItem> items);
+
+// Finds the command entry with this id anywhere in the menu, or nullptr.
+const MenuItem* FindMenuCommand(const Menu& menu, int id);
+
+}  // namespace ui

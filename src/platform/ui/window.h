@@ -1,0 +1,92 @@
+#pragma once
+// Top-level windows: made from a WindowSpec, driven by a WindowProcedure.
+// The backend owns every Window; a procedure's OnDestroy is the last event,
+// after which the Window must no longer be used.
+
+#include <optional>
+#include <string>
+
+#include "platform/ui/geometry.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/painter.h"
+
+namespace ui {
+
+class Window;
+
+enum class ShowState { Normal, Maximised };
+enum class Orientation { Horizontal, Vertical };
+enum class ScrollBars { None, Vertical, Horizontal, Both };
+
+struct WindowSpec {
+    std::string className;
+    std::string scriptName;  // the name scripts use in "window NAME"
+    std::string title;
+    std::optional<Rect> rect;  // pixels; empty = the system's default
+    const Menu* menu = nullptr;
+    ScrollBars scrollBars = ScrollBars::None;
+    Window* owner = nullptr;
+    ShowState show = ShowState::Normal;
+    Colour background = kLightGrey;
+};
+
+enum class MouseButton { Left, Right };
+enum class MouseAction { Press, Release, DoubleClick, Move };
+
+struct MouseEvent {
+    MouseAction action = MouseAction::Press;
+    MouseButton button = MouseButton::Left;
+    Point position;
+    bool leftHeld = false;
+};
+
+enum class ScrollAction { LineUp, LineDown, PageUp, PageDown, ThumbPosition };
+
+struct ScrollEvent {
+    Orientation orientation = Orientation::Vertical;
+    ScrollAction action = ScrollAction::LineDown;
+    int position = 0;  // for ThumbPosition
+};
+
+class WindowProcedure {
+public:
+    virtual ~WindowProcedure() = default;
+    virtual void OnCreate(Window&) {}
+    virtual void OnCommand(Window&, int /*id*/) {}
+    virtual void OnKeyDown(Window&, const KeyEvent&) {}
+    virtual void OnChar(Window&, char32_t) {}
+    virtual void OnMouse(Window&, const MouseEvent&) {}
+    virtual void OnScroll(Window&, const ScrollEvent&) {}
+    virtual void OnSize(Window&, Size) {}
+    virtual void OnPaint(Window&, Painter&) {}
+    // The user asked to close (system menu, title bar). The default destroys.
+    virtual void OnClose(Window& window);
+    virtual void OnDestroy(Window&) {}
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+    virtual const WindowSpec& Spec() const = 0;
+    virtual void Invalidate() = 0;
+    virtual void ScrollContents(int dx, int dy) = 0;
+    virtual void SetScrollRange(Orientation orientation, int minimum, int maximum) = 0;
+    virtual void SetScrollPosition(Orientation orientation, int position) = 0;
+    virtual int ScrollPosition(Orientation orientation) const = 0;
+    virtual void BringToTop() = 0;
+    virtual void Destroy() = 0;
+    virtual void CheckMenuItem(int id, bool checked) = 0;
+    virtual bool IsMenuItemChecked(int id) const = 0;
+    virtual Size ClientSize() const = 0;
+    virtual Image CaptureClient() = 0;
+};
+
+// Creates and shows the window; OnCreate runs before this returns.
+Window* CreateAppWindow(const WindowSpec& spec, WindowProcedure& procedure);
+
+// Runs until Quit; returns its exit code.
+int RunEventLoop();
+void Quit(int exitCode);
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs one end-to-end script in a fresh working folder and compares its
+# transcript with NAME.expected. Files in NAME.files/ are copied into the
+# folder first; files in NAME.after/ must equal the folder's files afterwards.
+set -u
+program=$1 home=$2 script=$3
+dir=$(dirname "$script") name=$(basename "$script" .rtx)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+[ -d "$dir/$name.files" ] && cp -r "$dir/$name.files/." "$work/"
+cd "$work" || exit 1
+"$program" --home "$home" --script "$script" > transcript.txt 2> stderr.txt
+status=$?
+expected_status=0
+[ -f "$dir/$name.status" ] && expected_status=$(cat "$dir/$name.status")
+failed=0
+if ! diff -u "$dir/$name.expected" transcript.txt; then failed=1; fi
+if [ "$status" != "$expected_status" ]; then
+  echo "exit status $status, expected $expected_status"; cat stderr.txt; failed=1
+fi
+if [ -d "$dir/$name.after" ]; then
+  for f in "$dir/$name.after"/*; do
+    if ! cmp -s "$f" "$work/$(basename "$f")"; then
+      echo "file $(basename "$f") differs:"; diff -u "$f" "$work/$(basename "$f")" | cat -A | head -40; failed=1
+    fi
+  done
+fi
+exit $failed
