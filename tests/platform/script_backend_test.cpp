@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -642,6 +644,20 @@ TEST(ScriptBackend, ShowWindowPaintsWithFixedMetricsAndStateViewsPrintTheirLines
                                     kClosed);
 }
 
+TEST(ScriptBackend, CaptureClientPaintsTheWindowOnItsBackground) {
+    ToyProgram program;
+    program.plotWindow.onPaint = [](Painter& painter) { painter.DrawLine({0, 1}, {300, 1}); };
+    Image image;
+    program.plotWindow.onKey = [&](Window& window, const KeyEvent&) { image = window.CaptureClient(); };
+    ScriptRun run("menu 18\nwindow plot\nkey A\n");
+    run.Run(program);
+    ASSERT_EQ(image.width, 300);
+    ASSERT_EQ(image.height, 200);
+    ASSERT_EQ(image.pixels.size(), 300u * 200u);
+    EXPECT_EQ(image.pixels[0], 0xC0C0C0u);
+    EXPECT_EQ(image.pixels[300 + 299], 0u);
+}
+
 TEST(ScriptBackend, ResultListsPrintTheirEntriesAfterInit) {
     ToyProgram program;
     DialogTemplate pad;
@@ -707,6 +723,47 @@ TEST(ScriptBackend, TitlesAndMessagesAreEscapedInTheTranscript) {
               "window open main \"Meß \\\"Fenster\\\"\\r\"\n"
               "message error \"Fehler \\\\ 1\" \"Zeile 1\\nZeile 2\\t\\\"x\\\"\"\n" +
                   std::string(kClosed));
+}
+
+struct SourceCase {
+    const char* name;
+    bool scriptExists;
+    bool transcriptWritable;
+    const char* stderrStart;
+};
+
+TEST(MakeScriptBackend, ReadsTheScriptUpFrontAndWritesTheTranscriptWhereAsked) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rtx_script_backend_test";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path scriptPath = folder / "run.rtx";
+    std::ofstream(scriptPath, std::ios::binary) << "show clipboard\r\n";
+    const SourceCase cases[] = {
+        {"script and transcript file", true, true, ""},
+        {"missing script", false, true, "Das Skript \""},
+        {"folder as script", true, false, "Die Mitschrift \""},
+    };
+    for (const SourceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptOptions options;
+        options.scriptPath = c.scriptExists ? scriptPath.string() : (folder / "missing.rtx").string();
+        options.transcriptPath = c.transcriptWritable ? (folder / "out.txt").string() : folder.string();
+        ::testing::internal::CaptureStderr();
+        std::unique_ptr<ScriptBackend> backend = MakeScriptBackend(options);
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(errors.substr(0, std::string(c.stderrStart).size()), c.stderrStart) << errors;
+        ASSERT_EQ(backend != nullptr, errors.empty());
+        if (!backend) continue;
+        InstallBackend(backend.get());
+        ToyProgram program;
+        CreateAppWindow(program.MainSpec(), program.main);
+        RunEventLoop();
+        InstallBackend(nullptr);
+        backend.reset();
+        std::ifstream in(folder / "out.txt", std::ios::binary);
+        const std::string transcript{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(transcript, std::string(kOpened) + "clipboard none\n" + kClosed);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// The painter of "show window": it keeps the texts a window draws, in drawing
-// order, and measures text with fixed metrics so that layouts never vary.
+// The headless painter. It keeps the texts a window draws, in drawing order,
+// for "show window", and, given an image, draws lines, rectangles and fills
+// into it for the bitmap export (texts are not rasterised: there are no fonts
+// headless). Text is measured with fixed metrics so layouts never vary.
 
 #include <string>
 #include <vector>
@@ -16,23 +18,38 @@ struct DrawnText {
 
 class RecordingPainter final : public Painter {
 public:
-    void SetPen(const Pen&) override {}
-    void SetBrush(const Brush&) override {}
+    // canvas: drawn into when given; it must outlive the painter.
+    explicit RecordingPainter(Image* canvas = nullptr) : canvas_(canvas) {}
+
+    void SetPen(const Pen& pen) override { pen_ = pen; }
+    void SetBrush(const Brush& brush) override { brush_ = brush; }
     void SetFont(const Font& font) override { font_ = font; }
     void SetTextColour(Colour) override {}
     void DrawText(Point topLeft, std::string_view text) override;
-    void DrawLine(Point, Point) override {}
-    void DrawPolyline(const std::vector<Point>&) override {}
-    void DrawRectangle(const Rect&) override {}
-    void FillRectangle(const Rect&, Colour) override {}
-    void InvertRectangle(const Rect&) override {}
-    void DrawFocusRectangle(const Rect&) override {}
+    void DrawLine(Point from, Point to) override;
+    void DrawPolyline(const std::vector<Point>& points) override;
+    void DrawRectangle(const Rect& rect) override;
+    void FillRectangle(const Rect& rect, Colour colour) override;
+    void InvertRectangle(const Rect& rect) override;
+    void DrawFocusRectangle(const Rect& rect) override;
     // Every character is as wide as the font's average width (half its height when natural).
     Size TextExtent(std::string_view text) override;
 
     const std::vector<DrawnText>& Texts() const { return texts_; }
 
 private:
+    enum class Stroke { Pen, DottedInvert };
+
+    void Plot(long long x, long long y, Stroke stroke, long long step);
+    void Line(Point from, Point to, Stroke stroke);
+    void Outline(const Rect& rect, Stroke stroke);
+    // Calls paint(pixel) for every pixel of rect inside the canvas.
+    template <typename Paint>
+    void ForEachPixel(const Rect& rect, Paint paint);
+
+    Image* canvas_;
+    Pen pen_;
+    Brush brush_;
     Font font_;
     std::vector<DrawnText> texts_;
 };

@@ -24,12 +24,10 @@ constexpr int kPrinterLeadingTwips = 40;
 
 std::string Number(int value) { return std::to_string(value); }
 
-std::string QuotedWord(std::string_view word) { return "\"" + std::string(word) + "\""; }
-
 std::string DisplayName(const std::string& name) { return name.empty() ? "main" : name; }
 
 Failure Misfit(const Action& action, const std::string& situation) {
-    return QuotedWord(KeywordOf(action.kind)) + " passt nicht: " + situation;
+    return Quoted(KeywordOf(action.kind)) + " passt nicht: " + situation;
 }
 
 bool IsAnywhereAction(ActionKind kind) {
@@ -117,7 +115,7 @@ Failure AnswerMessage(const Action& action, std::string_view caption, Buttons bu
         return Misfit(action, "die Meldung " + Quoted(caption) + " wartet auf \"answer\"");
     }
     if (!Offers(buttons, action.answer)) {
-        return "Die Meldung " + Quoted(caption) + " bietet " + QuotedWord(AnswerName(action.answer)) +
+        return "Die Meldung " + Quoted(caption) + " bietet " + Quoted(AnswerName(action.answer)) +
                " nicht an";
     }
     answer = action.answer;
@@ -313,9 +311,9 @@ ScriptDialog* ScriptBackend::FindRow(const std::string& name) const {
 
 Failure ScriptBackend::NotOpen(const std::string& name) const {
     if (!name.empty() && FindRow(name) != nullptr) {
-        return "Die Knopfleiste " + QuotedWord(name) + " nimmt nur \"button\" an";
+        return "Die Knopfleiste " + Quoted(name) + " nimmt nur \"button\" an";
     }
-    return "Das Fenster " + QuotedWord(DisplayName(name)) + " ist nicht offen";
+    return "Das Fenster " + Quoted(DisplayName(name)) + " ist nicht offen";
 }
 
 // ---- actions ----
@@ -371,9 +369,9 @@ Failure ScriptBackend::PerformOnWindow(const Action& action, ScriptWindow& windo
 
 Failure ScriptBackend::SendMenu(ScriptWindow& window, int id) {
     const Menu* menu = window.Spec().menu;
-    if (menu == nullptr) return "Das Fenster " + QuotedWord(window.Name()) + " hat kein Menü";
+    if (menu == nullptr) return "Das Fenster " + Quoted(window.Name()) + " hat kein Menü";
     if (FindMenuCommand(*menu, id) == nullptr) {
-        return "Das Menü von " + QuotedWord(window.Name()) + " hat keinen Befehl " + Number(id);
+        return "Das Menü von " + Quoted(window.Name()) + " hat keinen Befehl " + Number(id);
     }
     window.Procedure().OnCommand(window, id);
     return {};
@@ -403,7 +401,7 @@ Failure ScriptBackend::SendMouse(ScriptWindow& window, const Action& action) {
     const Size client = window.ClientSize();
     if (!Inside(start, client)) {
         return "Der Punkt " + Number(start.x) + " " + Number(start.y) + " liegt nicht im Fenster " +
-               QuotedWord(window.Name()) + " (" + Number(client.width) + " x " + Number(client.height) + ")";
+               Quoted(window.Name()) + " (" + Number(client.width) + " x " + Number(client.height) + ")";
     }
     for (const MouseEvent& event : MouseSequence(action)) {
         if (!window.IsAlive()) break;
@@ -442,7 +440,7 @@ Failure ScriptBackend::PressRowButton(const Action& action) {
     ScriptDialog* row = target_.empty() ? nullptr : FindRow(target_);
     if (row != nullptr) return row->Press(action.numbers[0]);
     if (FindWindow(target_) != nullptr) {
-        return "Das Fenster " + QuotedWord(DisplayName(target_)) + " ist keine Knopfleiste";
+        return "Das Fenster " + Quoted(DisplayName(target_)) + " ist keine Knopfleiste";
     }
     return NotOpen(target_);
 }
@@ -605,7 +603,7 @@ Failure ScriptBackend::ShowState(const std::string& name) {
     if (view == stateViews_.end()) {
         std::string known;
         for (const auto& [viewName, lines] : stateViews_) known += (known.empty() ? "" : ", ") + viewName;
-        return "Unbekannte Anzeige " + QuotedWord(name) + (known.empty() ? "" : " (bekannt: " + known + ")");
+        return "Unbekannte Anzeige " + Quoted(name) + (known.empty() ? "" : " (bekannt: " + known + ")");
     }
     transcript_.Write("show " + name);
     for (const std::string& line : view->second()) transcript_.WriteListing(line);

@@ -48,6 +48,8 @@ bool IsCheckable(ControlKind kind) {
 
 std::string Id(int id) { return std::to_string(id); }
 
+std::string Id(std::size_t number) { return std::to_string(number); }
+
 }  // namespace
 
 ScriptDialog::ScriptDialog(const DialogTemplate& dialogTemplate, DialogProcedure& procedure, DialogMode mode,
@@ -57,110 +59,92 @@ ScriptDialog::ScriptDialog(const DialogTemplate& dialogTemplate, DialogProcedure
       mode_(mode),
       owner_(owner),
       position_(position),
-      transcript_(transcript),
-      states_(template_.controls.size()) {
-    for (std::size_t i = 0; i < states_.size(); ++i) states_[i].text = template_.controls[i].text;
-}
-
-int ScriptDialog::IndexOf(int id) const {
-    for (std::size_t i = 0; i < template_.controls.size(); ++i) {
-        if (template_.controls[i].id == id) return static_cast<int>(i);
+      transcript_(transcript) {
+    for (const ControlTemplate& control : template_.controls) {
+        ControlState state;
+        state.control = &control;
+        state.text = control.text;
+        states_.push_back(std::move(state));
     }
-    return -1;
 }
 
-ScriptDialog::ControlState* ScriptDialog::StateOf(int id) {
-    const int index = IndexOf(id);
-    return index < 0 ? nullptr : &states_[static_cast<std::size_t>(index)];
+ScriptDialog::ControlState* ScriptDialog::Find(int id) {
+    const auto state = std::find_if(states_.begin(), states_.end(), [id](const ControlState& candidate) {
+        return candidate.control->id == id;
+    });
+    return state == states_.end() ? nullptr : &*state;
 }
 
-const ScriptDialog::ControlState* ScriptDialog::StateOf(int id) const {
-    const int index = IndexOf(id);
-    return index < 0 ? nullptr : &states_[static_cast<std::size_t>(index)];
+const ScriptDialog::ControlState* ScriptDialog::Find(int id) const {
+    return const_cast<ScriptDialog*>(this)->Find(id);
 }
 
-bool ScriptDialog::IsList(int index) const {
-    const ControlKind kind = template_.controls[static_cast<std::size_t>(index)].kind;
-    return kind == ControlKind::ListBox || kind == ControlKind::ComboBox;
-}
-
-bool ScriptDialog::IsMultiSelect(int index) const {
-    const ControlTemplate& control = template_.controls[static_cast<std::size_t>(index)];
-    return control.kind == ControlKind::ListBox && (control.style & kMultiSelect) != 0;
+ScriptDialog::ControlState* ScriptDialog::FindList(int id) {
+    ControlState* state = Find(id);
+    return state != nullptr && state->IsList() ? state : nullptr;
 }
 
 std::string ScriptDialog::Text(int id, std::size_t maxChars) const {
-    const ControlState* state = StateOf(id);
+    const ControlState* state = Find(id);
     if (state == nullptr) return {};
     return std::string(rtx::CutToChars(state->text, maxChars));
 }
 
 void ScriptDialog::SetText(int id, std::string_view text) {
-    const int index = IndexOf(id);
-    if (index < 0) return;
-    ControlState& state = states_[static_cast<std::size_t>(index)];
-    if (state.text == text) return;
-    state.text = std::string(text);
-    const bool statusLine = template_.controls[static_cast<std::size_t>(index)].kind == ControlKind::Text;
-    if (mode_ == DialogMode::Modeless && statusLine) {
+    ControlState* state = Find(id);
+    if (state == nullptr || state->text == text) return;
+    state->text = std::string(text);
+    if (mode_ == DialogMode::Modeless && state->Kind() == ControlKind::Text) {
         transcript_.Write("status " + template_.name + " " + Quoted(text));
     }
 }
 
 void ScriptDialog::SetChecked(int id, bool checked) {
-    if (ControlState* state = StateOf(id)) state->checked = checked;
+    if (ControlState* state = Find(id)) state->checked = checked;
 }
 
 bool ScriptDialog::IsChecked(int id) const {
-    const ControlState* state = StateOf(id);
+    const ControlState* state = Find(id);
     return state != nullptr && state->checked;
 }
 
 void ScriptDialog::SetEnabled(int id, bool enabled) {
-    if (ControlState* state = StateOf(id)) state->enabled = enabled;
+    if (ControlState* state = Find(id)) state->enabled = enabled;
 }
 
 void ScriptDialog::ClearList(int id) {
-    const int index = IndexOf(id);
-    if (index < 0 || !IsList(index)) return;
-    ControlState& state = states_[static_cast<std::size_t>(index)];
-    state.entries.clear();
-    state.selected.clear();
+    if (ControlState* state = FindList(id)) {
+        state->entries.clear();
+        state->selected.clear();
+    }
 }
 
 int ScriptDialog::AddListItem(int id, std::string_view text) {
-    const int index = IndexOf(id);
-    if (index < 0 || !IsList(index)) return -1;
-    ControlState& state = states_[static_cast<std::size_t>(index)];
-    state.entries.emplace_back(text);
-    state.selected.push_back(false);
-    return static_cast<int>(state.entries.size()) - 1;
+    ControlState* state = FindList(id);
+    if (state == nullptr) return -1;
+    state->entries.emplace_back(text);
+    state->selected.push_back(false);
+    return static_cast<int>(state->entries.size()) - 1;
 }
 
 int ScriptDialog::ListCount(int id) const {
-    const ControlState* state = StateOf(id);
+    const ControlState* state = Find(id);
     return state == nullptr ? 0 : static_cast<int>(state->entries.size());
 }
 
 void ScriptDialog::SelectListItem(int id, int entry, bool selected) {
-    const int index = IndexOf(id);
-    if (index < 0 || !IsList(index)) return;
-    ControlState& state = states_[static_cast<std::size_t>(index)];
-    if (entry < 0 || entry >= static_cast<int>(state.entries.size())) return;
-    if (!selected) {
-        state.selected[static_cast<std::size_t>(entry)] = false;
-        return;
-    }
-    if (IsMultiSelect(index)) {
-        state.selected[static_cast<std::size_t>(entry)] = true;
+    ControlState* state = FindList(id);
+    if (state == nullptr || entry < 0 || entry >= static_cast<int>(state->entries.size())) return;
+    if (selected && !state->IsMultiSelect()) {
+        SelectOnly(*state, {entry});
     } else {
-        SelectOnly(index, {entry});
+        state->selected[static_cast<std::size_t>(entry)] = selected;
     }
 }
 
 std::vector<int> ScriptDialog::SelectedListItems(int id) const {
     std::vector<int> selected;
-    if (const ControlState* state = StateOf(id)) {
+    if (const ControlState* state = Find(id)) {
         for (std::size_t i = 0; i < state->selected.size(); ++i) {
             if (state->selected[i]) selected.push_back(static_cast<int>(i));
         }
@@ -180,31 +164,34 @@ void ScriptDialog::End(int result) {
 }
 
 // Exactly these entries selected; a combo box shows its entry in its edit field.
-void ScriptDialog::SelectOnly(int index, const std::vector<int>& entries) {
-    ControlState& state = states_[static_cast<std::size_t>(index)];
+void ScriptDialog::SelectOnly(ControlState& state, const std::vector<int>& entries) {
     std::fill(state.selected.begin(), state.selected.end(), false);
     for (const int entry : entries) state.selected[static_cast<std::size_t>(entry)] = true;
-    if (template_.controls[static_cast<std::size_t>(index)].kind == ControlKind::ComboBox &&
-        !entries.empty()) {
+    if (state.Kind() == ControlKind::ComboBox && !entries.empty()) {
         state.text = state.entries[static_cast<std::size_t>(entries.front())];
     }
 }
 
 // Radio buttons that follow each other in the template form one group.
-void ScriptDialog::UncheckOtherRadios(int index) {
-    const auto isRadio = [this](int i) {
-        return i >= 0 && i < static_cast<int>(template_.controls.size()) &&
-               template_.controls[static_cast<std::size_t>(i)].kind == ControlKind::RadioButton;
-    };
-    for (int i = index - 1; isRadio(i); --i) states_[static_cast<std::size_t>(i)].checked = false;
-    for (int i = index + 1; isRadio(i); ++i) states_[static_cast<std::size_t>(i)].checked = false;
+void ScriptDialog::UncheckOtherRadios(const ControlState& state) {
+    const auto self = states_.begin() + (&state - states_.data());
+    const auto isRadio = [](const ControlState& other) { return other.Kind() == ControlKind::RadioButton; };
+    const auto first = std::find_if_not(std::make_reverse_iterator(self), states_.rend(), isRadio).base();
+    const auto last = std::find_if_not(self, states_.end(), isRadio);
+    for (auto other = first; other != last; ++other) {
+        if (other != self) other->checked = false;
+    }
 }
 
-Failure ScriptDialog::Reachable(int id, int& index) const {
-    index = IndexOf(id);
-    if (index < 0) return "Dialog " + template_.name + " hat kein Steuerelement " + Id(id);
-    if (!states_[static_cast<std::size_t>(index)].enabled) return "Steuerelement " + Id(id) + " ist gesperrt";
-    return {};
+ScriptDialog::ControlState* ScriptDialog::Reachable(int id, Failure& failure) {
+    ControlState* state = Find(id);
+    if (state == nullptr) {
+        failure = "Dialog " + template_.name + " hat kein Steuerelement " + Id(id);
+    } else if (!state->enabled) {
+        failure = "Steuerelement " + Id(id) + " ist gesperrt";
+        state = nullptr;
+    }
+    return state;
 }
 
 void ScriptDialog::Notify(int id, Notification notification) {
@@ -212,66 +199,65 @@ void ScriptDialog::Notify(int id, Notification notification) {
 }
 
 Failure ScriptDialog::TypeText(int id, std::string_view text) {
-    int index = 0;
-    if (Failure failure = Reachable(id, index)) return failure;
-    const ControlTemplate& control = template_.controls[static_cast<std::size_t>(index)];
-    if (control.kind != ControlKind::Edit && control.kind != ControlKind::ComboBox) {
+    Failure failure;
+    ControlState* state = Reachable(id, failure);
+    if (state == nullptr) return failure;
+    if (state->Kind() != ControlKind::Edit && state->Kind() != ControlKind::ComboBox) {
         return "Steuerelement " + Id(id) + " ist kein Eingabefeld";
     }
-    if ((control.style & kReadOnly) != 0) return "Eingabefeld " + Id(id) + " ist schreibgeschützt";
-    states_[static_cast<std::size_t>(index)].text = std::string(text);
+    if ((state->control->style & kReadOnly) != 0) return "Eingabefeld " + Id(id) + " ist schreibgeschützt";
+    state->text = std::string(text);
     Notify(id, Notification::EditChanged);
     return {};
 }
 
+// A box already in the wanted state is left alone, as no click is needed.
 Failure ScriptDialog::Click(int id, CheckState wanted) {
-    int index = 0;
-    if (Failure failure = Reachable(id, index)) return failure;
-    const ControlKind kind = template_.controls[static_cast<std::size_t>(index)].kind;
-    if (!IsCheckable(kind))
+    Failure failure;
+    ControlState* state = Reachable(id, failure);
+    if (state == nullptr) return failure;
+    if (!IsCheckable(state->Kind()))
         return "Steuerelement " + Id(id) + " ist kein Kontrollkästchen und kein Optionsfeld";
     const bool checked = wanted == CheckState::Checked;
-    if (kind == ControlKind::RadioButton && !checked) {
+    if (state->Kind() == ControlKind::RadioButton && !checked) {
         return "Optionsfeld " + Id(id) + " lässt sich nur durch ein anderes abwählen";
     }
-    ControlState& state = states_[static_cast<std::size_t>(index)];
-    if (state.checked == checked) return {};
-    state.checked = checked;
-    if (kind == ControlKind::RadioButton) UncheckOtherRadios(index);
+    if (state->checked == checked) return {};
+    state->checked = checked;
+    if (state->Kind() == ControlKind::RadioButton) UncheckOtherRadios(*state);
     Notify(id, Notification::Clicked);
     return {};
 }
 
 Failure ScriptDialog::Select(int id, const std::vector<int>& entries) {
-    int index = 0;
-    if (Failure failure = Reachable(id, index)) return failure;
-    if (!IsList(index)) return "Steuerelement " + Id(id) + " ist keine Liste";
-    const ControlState& state = states_[static_cast<std::size_t>(index)];
+    Failure failure;
+    ControlState* state = Reachable(id, failure);
+    if (state == nullptr) return failure;
+    if (!state->IsList()) return "Steuerelement " + Id(id) + " ist keine Liste";
     for (const int entry : entries) {
-        if (entry >= static_cast<int>(state.entries.size())) {
-            return "Liste " + Id(id) + " hat keinen Eintrag " + Id(entry) + " (" +
-                   Id(static_cast<int>(state.entries.size())) + " Einträge)";
+        if (entry >= static_cast<int>(state->entries.size())) {
+            return "Liste " + Id(id) + " hat keinen Eintrag " + Id(entry) + " (" + Id(state->entries.size()) +
+                   " Einträge)";
         }
     }
-    if (entries.size() > 1 && !IsMultiSelect(index))
+    if (entries.size() > 1 && !state->IsMultiSelect())
         return "In Liste " + Id(id) + " ist nur ein Eintrag wählbar";
-    SelectOnly(index, entries);
+    SelectOnly(*state, entries);
     Notify(id, Notification::SelectionChanged);
     return {};
 }
 
 Failure ScriptDialog::Press(int id) {
-    int index = 0;
-    if (Failure failure = Reachable(id, index)) return failure;
-    if (!IsPushButton(template_.controls[static_cast<std::size_t>(index)].kind)) {
-        return "Steuerelement " + Id(id) + " ist keine Schaltfläche";
-    }
+    Failure failure;
+    ControlState* state = Reachable(id, failure);
+    if (state == nullptr) return failure;
+    if (!IsPushButton(state->Kind())) return "Steuerelement " + Id(id) + " ist keine Schaltfläche";
     Notify(id, Notification::Clicked);
     return {};
 }
 
 Failure ScriptDialog::PressByKey(int id) {
-    if (IndexOf(id) >= 0) return Press(id);
+    if (Find(id) != nullptr) return Press(id);
     Notify(id, Notification::Clicked);
     return {};
 }
@@ -293,25 +279,23 @@ std::string ScriptDialog::ScriptName() const {
 std::vector<std::string> ScriptDialog::Describe() const {
     std::vector<std::string> lines;
     lines.push_back("| position " + Id(position_.x) + " " + Id(position_.y));
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        const ControlTemplate& control = template_.controls[i];
-        const ControlState& state = states_[i];
-        std::string line =
-            "| " + Id(control.id) + " " + std::string(KindName(control.kind)) + " " + Quoted(state.text);
-        if (IsCheckable(control.kind) && state.checked) line += " checked";
+    for (const ControlState& state : states_) {
+        std::string line = "| " + Id(state.control->id) + " " + std::string(KindName(state.Kind())) + " " +
+                           Quoted(state.text);
+        if (IsCheckable(state.Kind()) && state.checked) line += " checked";
         if (!state.enabled) line += " disabled";
         lines.push_back(std::move(line));
         for (std::size_t entry = 0; entry < state.entries.size(); ++entry) {
-            lines.push_back("|   [" + Id(static_cast<int>(entry)) + "]" +
-                            (state.selected[entry] ? "* " : " ") + Quoted(state.entries[entry]));
+            lines.push_back("|   [" + Id(entry) + "]" + (state.selected[entry] ? "* " : " ") +
+                            Quoted(state.entries[entry]));
         }
     }
     return lines;
 }
 
 std::vector<std::string> ScriptDialog::FirstListEntries() const {
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        if (template_.controls[i].kind == ControlKind::ListBox) return states_[i].entries;
+    for (const ControlState& state : states_) {
+        if (state.Kind() == ControlKind::ListBox) return state.entries;
     }
     return {};
 }

@@ -20,6 +20,9 @@ class ScriptDialog final : public DialogHandle {
 public:
     ScriptDialog(const DialogTemplate& dialogTemplate, DialogProcedure& procedure, DialogMode mode,
                  Window* owner, Point position, Transcript& transcript);
+    // The control states point into the dialog's own template.
+    ScriptDialog(const ScriptDialog&) = delete;
+    ScriptDialog& operator=(const ScriptDialog&) = delete;
 
     const DialogTemplate& Template() const override { return template_; }
     std::string Text(int id, std::size_t maxChars) const override;
@@ -61,22 +64,27 @@ public:
 
 private:
     struct ControlState {
+        const ControlTemplate* control = nullptr;  // in template_, which never changes
         std::string text;
         bool checked = false;
         bool enabled = true;
         std::vector<std::string> entries;
         std::vector<bool> selected;
+
+        ControlKind Kind() const { return control->kind; }
+        bool IsList() const { return Kind() == ControlKind::ListBox || Kind() == ControlKind::ComboBox; }
+        bool IsMultiSelect() const {
+            return Kind() == ControlKind::ListBox && (control->style & kMultiSelect) != 0;
+        }
     };
 
-    int IndexOf(int id) const;
-    ControlState* StateOf(int id);
-    const ControlState* StateOf(int id) const;
-    bool IsList(int index) const;
-    bool IsMultiSelect(int index) const;
-    // The control the user can reach, or the reason why not.
-    Failure Reachable(int id, int& index) const;
-    void SelectOnly(int index, const std::vector<int>& entries);
-    void UncheckOtherRadios(int index);
+    ControlState* Find(int id);
+    const ControlState* Find(int id) const;
+    ControlState* FindList(int id);
+    // The control the user can reach, or nullptr and the reason why not.
+    ControlState* Reachable(int id, Failure& failure);
+    void SelectOnly(ControlState& state, const std::vector<int>& entries);
+    void UncheckOtherRadios(const ControlState& state);
     void Notify(int id, Notification notification);
 
     DialogTemplate template_;

@@ -8,6 +8,7 @@
 
 #include "platform/script/failure.h"
 #include "platform/script/key_names.h"
+#include "platform/script/transcript.h"
 #include "platform/script/utf8_text.h"
 
 namespace ui::script {
@@ -30,8 +31,6 @@ std::string_view TrimRight(std::string_view text) {
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
 }
-
-std::string Quote(std::string_view word) { return "\"" + std::string(word) + "\""; }
 
 // The rest of a line, taken word by word or as one text.
 class Words final {
@@ -105,7 +104,7 @@ public:
         const std::string_view word = words_.Next();
         const std::optional<int> value = ParseInteger(word, minimum, maximum);
         if (!value) {
-            return Quote(word) + " ist keine ganze Zahl von " + std::to_string(minimum) + " bis " +
+            return Quoted(word) + " ist keine ganze Zahl von " + std::to_string(minimum) + " bis " +
                    std::to_string(maximum);
         }
         action_.numbers.push_back(*value);
@@ -130,7 +129,7 @@ public:
         while (!words_.AtEnd()) {
             const std::string_view word = words_.Next();
             const std::optional<KeyEvent> key = ParseKey(word);
-            if (!key) return "Unbekannte Taste " + Quote(word);
+            if (!key) return "Unbekannte Taste " + Quoted(word);
             action_.keys.push_back(*key);
         }
         return {};
@@ -145,11 +144,11 @@ public:
     std::string_view NextWord() { return words_.Next(); }
 
     Failure End() const {
-        if (!words_.AtEnd()) return "Zu viele Angaben für " + Quote(keyword_) + ": " + Quote(words_.Rest());
+        if (!words_.AtEnd()) return "Zu viele Angaben für " + Quoted(keyword_) + ": " + Quoted(words_.Rest());
         return {};
     }
 
-    Failure TooFew() const { return "Zu wenige Angaben für " + Quote(keyword_); }
+    Failure TooFew() const { return "Zu wenige Angaben für " + Quoted(keyword_); }
 
 private:
     std::string_view keyword_;
@@ -332,7 +331,7 @@ Action ReadAction(std::string_view keyword, std::string_view rest) {
         if (Failure failure = ReadArguments(form.arguments, reader, action)) return InvalidAction(*failure);
         return action;
     }
-    return InvalidAction("Unbekannte Aktion " + Quote(keyword));
+    return InvalidAction("Unbekannte Aktion " + Quoted(keyword));
 }
 
 class ScriptBuilder final {
@@ -353,7 +352,7 @@ public:
 
 private:
     Failure Directive(std::string_view keyword, std::string_view rest) {
-        if (!script_.actions.empty()) return Quote(keyword) + " ist nur am Anfang des Skripts erlaubt";
+        if (!script_.actions.empty()) return Quoted(keyword) + " ist nur am Anfang des Skripts erlaubt";
         return ReadDirective(keyword, rest, script_.settings);
     }
 

@@ -1,23 +1,11 @@
 #include "platform/script/script_window.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "platform/script/recording_painter.h"
+
 namespace ui::script {
-
-namespace {
-
-int Clamp(int value, int minimum, int maximum) {
-    if (value < minimum) return minimum;
-    if (value > maximum) return maximum;
-    return value;
-}
-
-unsigned int Rgb(Colour colour) {
-    return (static_cast<unsigned int>(colour.r) << 16) | (static_cast<unsigned int>(colour.g) << 8) |
-           colour.b;
-}
-
-}  // namespace
 
 ScriptWindow::ScriptWindow(const WindowSpec& spec, WindowProcedure& procedure, Size client,
                            Transcript& transcript, std::function<void(ScriptWindow&)> destroyOwned)
@@ -50,7 +38,7 @@ void ScriptWindow::SetScrollRange(Orientation orientation, int minimum, int maxi
     if (minimum > maximum) std::swap(minimum, maximum);
     bar.minimum = minimum;
     bar.maximum = maximum;
-    bar.position = Clamp(bar.position, minimum, maximum);
+    bar.position = std::clamp(bar.position, minimum, maximum);
 }
 
 void ScriptWindow::SetScrollPosition(Orientation orientation, int position) {
@@ -61,7 +49,7 @@ int ScriptWindow::ScrollPosition(Orientation orientation) const { return BarOf(o
 
 int ScriptWindow::ClampedScrollPosition(Orientation orientation, int position) const {
     const ScrollBar& bar = BarOf(orientation);
-    return Clamp(position, bar.minimum, bar.maximum);
+    return std::clamp(position, bar.minimum, bar.maximum);
 }
 
 void ScriptWindow::Destroy() {
@@ -84,13 +72,15 @@ bool ScriptWindow::IsMenuItemChecked(int id) const {
     return entry != menuChecks_.end() && entry->second;
 }
 
-// Nothing is rasterised headless: the image is the client area in its background colour.
+// The window paints itself onto its background, as it would on the screen.
 Image ScriptWindow::CaptureClient() {
     Image image;
     image.width = client_.width;
     image.height = client_.height;
-    image.pixels.assign(static_cast<std::size_t>(client_.width) * static_cast<std::size_t>(client_.height),
-                        Rgb(spec_.background));
+    image.pixels.resize(static_cast<std::size_t>(client_.width) * static_cast<std::size_t>(client_.height));
+    RecordingPainter painter(&image);
+    painter.FillRectangle({0, 0, client_.width, client_.height}, spec_.background);
+    procedure_.OnPaint(*this, painter);
     return image;
 }
 
