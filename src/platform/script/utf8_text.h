@@ -1,0 +1,25 @@
+#pragma once
+// UTF-8 as the script backend meets it: script files decoded with the
+// program's fallback (bytes that are not valid UTF-8 are Windows-1252), and
+// texts walked character by character.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui::script {
+
+// Length of the valid UTF-8 sequence at the start of text, or 0 when the
+// first byte does not begin one (overlong forms and surrogates are invalid).
+std::size_t ValidSequenceLength(std::string_view text);
+
+// The text as UTF-8: valid sequences kept, every other byte read as Windows-1252.
+std::string DecodeWithFallback(std::string_view bytes);
+
+// The characters of a text that DecodeWithFallback has made valid.
+std::vector<char32_t> CodePoints(std::string_view utf8);
+
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+}  // namespace ui::script

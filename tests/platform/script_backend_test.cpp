@@ -1,0 +1,713 @@
+#include "platform/script/script_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/script/key_names.h"
+#include "platform/script/script_reader.h"
+#include "platform/script/utf8_text.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/cursor.h"
+#include "platform/ui/file_chooser.h"
+#include "platform/ui/help.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/printer.h"
+
+namespace ui::script {
+namespace {
+
+// What the toy procedures saw, one event a string, in order.
+using Log = std::vector<std::string>;
+
+std::string Utf8(char32_t c) {
+    std::string text;
+    AppendUtf8(text, c);
+    return text;
+}
+
+std::string MouseText(const MouseEvent& event) {
+    static const char* const kActions[] = {"press", "release", "double", "move"};
+    return "mouse " + std::string(kActions[static_cast<int>(event.action)]) + " " +
+           std::to_string(event.position.x) + " " + std::to_string(event.position.y) +
+           (event.leftHeld ? " held" : "");
+}
+
+std::string ScrollText(const ScrollEvent& event) {
+    static const char* const kActions[] = {"lineup", "linedown", "pageup", "pagedown", "thumb"};
+    return std::string("scroll ") + (event.orientation == Orientation::Vertical ? "v " : "h ") +
+           kActions[static_cast<int>(event.action)] + " " + std::to_string(event.position);
+}
+
+class ToyWindow final : public WindowProcedure {
+public:
+    explicit ToyWindow(Log& log) : log_(log) {}
+
+    std::map<int, std::function<void(Window&)>> commands;
+    std::function<void(Window&, const KeyEvent&)> onKey;
+    std::function<void(Window&)> onClose;
+    std::function<void(Painter&)> onPaint;
+    bool quitOnDestroy = true;
+
+    void OnCommand(Window& window, int id) override {
+        log_.push_back("command " + std::to_string(id));
+        if (const auto command = commands.find(id); command != commands.end()) command->second(window);
+    }
+    void OnKeyDown(Window& window, const KeyEvent& key) override {
+        log_.push_back("keydown " + KeyName(key));
+        if (onKey) onKey(window, key);
+    }
+    void OnChar(Window&, char32_t c) override { log_.push_back("char " + Utf8(c)); }
+    void OnMouse(Window&, const MouseEvent& event) override { log_.push_back(MouseText(event)); }
+    void OnScroll(Window&, const ScrollEvent& event) override { log_.push_back(ScrollText(event)); }
+    void OnSize(Window&, Size size) override {
+        log_.push_back("size " + std::to_string(size.width) + " " + std::to_string(size.height));
+    }
+    void OnPaint(Window&, Painter& painter) override {
+        if (onPaint) onPaint(painter);
+    }
+    void OnClose(Window& window) override {
+        log_.push_back("close");
+        if (onClose) {
+            onClose(window);
+        } else {
+            window.Destroy();
+        }
+    }
+    void OnDestroy(Window&) override {
+        log_.push_back("destroy");
+        if (quitOnDestroy) Quit(0);
+    }
+
+private:
+    Log& log_;
+};
+
+class ToyDialog final : public DialogProcedure {
+public:
+    ToyDialog(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+
+    std::function<void(DialogHandle&)> onInit;
+    // Unless set, 1 and 2 end the dialog with their id.
+    std::function<void(DialogHandle&, int, Notification)> onCommand;
+
+    std::string_view Name() const override { return name_; }
+    void OnInit(DialogHandle& dialog) override {
+        log_.push_back(name_ + " init");
+        if (onInit) onInit(dialog);
+    }
+    void OnCommand(DialogHandle& dialog, int id, Notification notification) override {
+        static const char* const kNotifications[] = {"clicked", "double", "selection", "edit"};
+        log_.push_back(name_ + " " + std::to_string(id) + " " +
+                       kNotifications[static_cast<int>(notification)]);
+        if (onCommand) {
+            onCommand(dialog, id, notification);
+        } else if (id == 1 || id == 2) {
+            dialog.End(id);
+        }
+    }
+    void OnDestroyed() override { log_.push_back(name_ + " destroyed"); }
+
+private:
+    std::string name_;
+    Log& log_;
+};
+
+ControlTemplate Control(int id, ControlKind kind, std::string text = "", unsigned style = kStyleNone) {
+    ControlTemplate control;
+    control.id = id;
+    control.kind = kind;
+    control.text = std::move(text);
+    control.style = style;
+    return control;
+}
+
+DialogTemplate FormulaTemplate() {
+    DialogTemplate dialog;
+    dialog.name = "FORMEL";
+    dialog.caption = "Formeleingabe";
+    dialog.size = {200, 100};
+    dialog.controls = {
+        Control(-1, ControlKind::Text, "Formel:"),
+        Control(101, ControlKind::Edit),
+        Control(102, ControlKind::Edit, "fest", kReadOnly),
+        Control(103, ControlKind::CheckBox, "Puffern"),
+        Control(104, ControlKind::RadioButton, "g"),
+        Control(105, ControlKind::RadioButton, "mg"),
+        Control(106, ControlKind::RadioButton, "kg"),
+        Control(107, ControlKind::ListBox),
+        Control(108, ControlKind::ListBox, "", kMultiSelect),
+        Control(109, ControlKind::ComboBox),
+        Control(110, ControlKind::Button, "Gesperrt"),
+        Control(111, ControlKind::Button, "Weiter"),
+        Control(1, ControlKind::DefaultButton, "OK"),
+        Control(2, ControlKind::Button, "Abbruch"),
+    };
+    return dialog;
+}
+
+DialogTemplate RowTemplate() {
+    DialogTemplate row;
+    row.name = "SYMBOL_ROW";
+    row.role = DialogRole::ButtonRow;
+    row.controls = {Control(1, ControlKind::Text, "Level 1"), Control(5, ControlKind::Button, "H")};
+    return row;
+}
+
+// A main window with a menu whose commands open what the tests need.
+class ToyProgram final {
+public:
+    ToyProgram() : main(log), formula("formula", log), inner("inner", log), row("row", log), plotWindow(log) {
+        menu.name = "RETORTIX";
+        menu.popups = {
+            Popup("&Datei", {Command("Formel", 10), Command("Nur Log", 11), Command("Frage", 12),
+                             Command("Öffnen", 13), Command("Beenden", 14), Command("Leiste", 16),
+                             Command("Ausgabe", 17), Command("Plot", 18), Command("Puffer", 30, true)})};
+        main.commands[10] = [this](Window& window) {
+            log.push_back("formula result " +
+                          std::to_string(RunModalDialog(FormulaTemplate(), formula, &window)));
+        };
+        main.commands[12] = [this](Window& window) {
+            const Answer answer =
+                MessageBox(&window, "Wirklich?", "Frage", Icon::Question, Buttons::YesNoCancel);
+            log.push_back("answer " + std::to_string(static_cast<int>(answer)));
+        };
+        main.commands[13] = [this](Window& window) {
+            FileRequest request;
+            request.filterText = "Gleichung (*.EQU)";
+            request.pattern = "*.EQU";
+            request.owner = &window;
+            log.push_back("file " + ChooseFile(request).value_or("<cancel>"));
+        };
+        main.commands[14] = [](Window&) { Quit(3); };
+        main.commands[16] = [this](Window& window) {
+            CreateModelessDialog(RowTemplate(), row, &window, Placement::ChildTopLeft, {});
+        };
+        main.commands[18] = [this](Window& window) {
+            WindowSpec spec;
+            spec.className = "PLOT";
+            spec.scriptName = "plot";
+            spec.title = "Plot";
+            spec.rect = Rect{10, 10, 300, 200};
+            spec.owner = &window;
+            spec.scrollBars = ScrollBars::Horizontal;
+            CreateAppWindow(spec, plotWindow);
+        };
+        plotWindow.quitOnDestroy = false;
+    }
+
+    WindowSpec MainSpec() const {
+        WindowSpec spec;
+        spec.className = "RETORTIX";
+        spec.scriptName = "main";
+        spec.title = "Retortix";
+        spec.menu = &menu;
+        spec.scrollBars = ScrollBars::Vertical;
+        return spec;
+    }
+
+    Log log;
+    Menu menu;
+    ToyWindow main;
+    ToyDialog formula;
+    ToyDialog inner;
+    ToyDialog row;
+    ToyWindow plotWindow;
+};
+
+class ScriptRun final {
+public:
+    explicit ScriptRun(std::string_view script) : backend_(ReadScript(script), out_) {
+        InstallBackend(&backend_);
+    }
+    ~ScriptRun() { InstallBackend(nullptr); }
+
+    int Run(ToyProgram& program) {
+        CreateAppWindow(program.MainSpec(), program.main);
+        return RunEventLoop();
+    }
+
+    std::string Transcript() const { return out_.str(); }
+    ScriptBackend& Backend() { return backend_; }
+
+private:
+    std::ostringstream out_;
+    ScriptBackend backend_;
+};
+
+constexpr const char* kOpened = "window open main \"Retortix\"\n";
+constexpr const char* kClosed = "window close main\n";
+
+// The events the script caused: without the main window's first size and the closing at the end.
+Log ScriptedEvents(const Log& log) {
+    const auto end = std::find(log.begin(), log.end(), "close");
+    return Log(log.begin() + 1, end);
+}
+
+bool Contains(const Log& log, const std::string& entry) {
+    return std::find(log.begin(), log.end(), entry) != log.end();
+}
+
+TEST(ScriptBackend, DialogShowsAWarningAndStaysOpenUntilItsInputIsGood) {
+    ToyProgram program;
+    program.formula.onCommand = [&](DialogHandle& dialog, int id, Notification) {
+        if (id != 1) return;
+        const std::string formula = dialog.Text(101, 4);
+        if (formula.empty()) {
+            MessageBox(nullptr, " Leere Eingabe !", "Formel-Eingabefehler !", Icon::Warning);
+            return;
+        }
+        program.log.push_back("formula " + formula);
+        dialog.End(1);
+    };
+    ScriptRun run("menu 10\npress 1\nset 101 CuSO4*5H2O\nkey Enter\n");
+    EXPECT_EQ(run.Run(program), 0);
+    EXPECT_EQ(run.Backend().ExitStatus(), 0);
+    EXPECT_EQ(run.Transcript(), std::string(kOpened) +
+                                    "dialog FORMEL \"Formeleingabe\"\n"
+                                    "message warning \"Formel-Eingabefehler !\" \" Leere Eingabe !\"\n" +
+                                    kClosed);
+    EXPECT_TRUE(Contains(program.log, "formula CuSO"));
+    EXPECT_TRUE(Contains(program.log, "formula result 1"));
+    EXPECT_TRUE(Contains(program.log, "formula 101 edit"));
+}
+
+TEST(ScriptBackend, NestedDialogsTakeTheFollowingLinesAndTheInterruptedKeysGoOn) {
+    ToyProgram program;
+    program.main.onKey = [&](Window& window, const KeyEvent& key) {
+        if (key.virtualKey == 'M') RunModalDialog(FormulaTemplate(), program.formula, &window);
+    };
+    program.formula.onCommand = [&](DialogHandle& dialog, int id, Notification) {
+        if (id == 111)
+            program.log.push_back("inner result " +
+                                  std::to_string(RunModalDialog(FormulaTemplate(), program.inner, nullptr)));
+        if (id == 2) dialog.End(2);
+    };
+    ScriptRun run("key Ctrl+M N\npress 111\nkey Enter\nkey Escape\n");
+    run.Run(program);
+    const Log expected = {"size 1024 768", "keydown Ctrl+M",  "formula init",   "formula 111 clicked",
+                          "inner init",    "inner 1 clicked", "inner result 1", "formula 2 clicked",
+                          "keydown N",     "char n",          "close",          "destroy"};
+    EXPECT_EQ(program.log, expected);
+    EXPECT_EQ(run.Backend().ExitStatus(), 0);
+}
+
+struct EndCase {
+    const char* name;
+    const char* script;
+    std::function<void(ToyProgram&)> setUp;
+    const char* transcriptTail;
+    const char* logEntry;
+};
+
+TEST(ScriptBackend, AtTheEndOfTheScriptEveryWaitIsCancelledAndTheMainWindowCloses) {
+    const EndCase cases[] = {
+        {"dialog gets Abbruch", "menu 10", nullptr, "dialog FORMEL \"Formeleingabe\"\nwindow close main\n",
+         "formula result 2"},
+        {"dialog ignoring Abbruch is ended with 2", "menu 10",
+         [](ToyProgram& p) { p.formula.onCommand = [](DialogHandle&, int, Notification) {}; },
+         "dialog FORMEL \"Formeleingabe\"\nwindow close main\n", "formula result 2"},
+        {"yes-no-cancel box answers cancel", "menu 12", nullptr,
+         "message question \"Frage\" \"Wirklich?\"\nanswer cancel\nwindow close main\n", "answer 1"},
+        {"file chooser is cancelled", "menu 13", nullptr,
+         "file open \"Gleichung (*.EQU)\" \"*.EQU\" -> cancel\nwindow close main\n", "file <cancel>"},
+        {"a main window that refuses is closed all the same", "",
+         [](ToyProgram& p) {
+             p.main.onClose = [](Window& window) {
+                 if (MessageBox(&window, "Beenden?", "Ende", Icon::Question, Buttons::YesNo) == Answer::Yes) {
+                     window.Destroy();
+                 }
+             };
+         },
+         "message question \"Ende\" \"Beenden?\"\nanswer no\nwindow close main\n", "destroy"},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToyProgram program;
+        if (c.setUp) c.setUp(program);
+        ScriptRun run(c.script);
+        EXPECT_EQ(run.Run(program), 0);
+        EXPECT_EQ(run.Backend().ExitStatus(), 0);
+        EXPECT_EQ(run.Transcript(), std::string(kOpened) + c.transcriptTail);
+        EXPECT_TRUE(Contains(program.log, c.logEntry));
+        EXPECT_TRUE(Contains(program.log, "close"));
+    }
+}
+
+struct ErrorCase {
+    const char* name;
+    const char* script;
+    const char* errorLine;
+};
+
+TEST(ScriptBackend, ALineThatDoesNotFitEndsTheScriptWithStatusTwo) {
+    const ErrorCase cases[] = {
+        {"reader's reason", "resize 10 10\nfly\nmenu 11", "error line 2: Unbekannte Aktion \"fly\""},
+        {"press while idle", "press 1\nmenu 11",
+         "error line 1: \"press\" passt nicht: es ist kein Dialog offen"},
+        {"answer while idle", "answer ok",
+         "error line 1: \"answer\" passt nicht: es ist keine Meldung offen"},
+        {"file while idle", "file a.txt",
+         "error line 1: \"file\" passt nicht: es ist keine Dateiauswahl offen"},
+        {"unknown menu command", "menu 99", "error line 1: Das Menü von \"main\" hat keinen Befehl 99"},
+        {"window not open, at its use", "window plot\n\nmenu 11",
+         "error line 3: Das Fenster \"plot\" ist nicht offen"},
+        {"click outside the client area", "click 1024 5",
+         "error line 1: Der Punkt 1024 5 liegt nicht im Fenster \"main\" (1024 x 768)"},
+        {"resize beyond the screen", "resize 2000 100",
+         "error line 1: Die Größe 2000 x 100 passt nicht auf den Bildschirm (1024 x 768)"},
+        {"button to a plain window", "button 5", "error line 1: Das Fenster \"main\" ist keine Knopfleiste"},
+        {"menu to a button row", "menu 16\nwindow symbol_row\nmenu 11",
+         "error line 3: Die Knopfleiste \"symbol_row\" nimmt nur \"button\" an"},
+        {"unknown control", "menu 10\nset 999 x", "error line 2: Dialog FORMEL hat kein Steuerelement 999"},
+        {"set on a button", "menu 10\nset 1 x", "error line 2: Steuerelement 1 ist kein Eingabefeld"},
+        {"set on a read-only edit", "menu 10\nset 102 x",
+         "error line 2: Eingabefeld 102 ist schreibgeschützt"},
+        {"press a disabled button", "menu 10\npress 110", "error line 2: Steuerelement 110 ist gesperrt"},
+        {"press a check box", "menu 10\npress 103", "error line 2: Steuerelement 103 ist keine Schaltfläche"},
+        {"check a list", "menu 10\ncheck 107",
+         "error line 2: Steuerelement 107 ist kein Kontrollkästchen und kein Optionsfeld"},
+        {"uncheck a radio button", "menu 10\nuncheck 104",
+         "error line 2: Optionsfeld 104 lässt sich nur durch ein anderes abwählen"},
+        {"two entries of a single list", "menu 10\nselect 107 0 1",
+         "error line 2: In Liste 107 ist nur ein Eintrag wählbar"},
+        {"entry past the end", "menu 10\nselect 108 3",
+         "error line 2: Liste 108 hat keinen Eintrag 3 (3 Einträge)"},
+        {"window action in a dialog", "menu 10\nmenu 11",
+         "error line 2: \"menu\" passt nicht: der Dialog FORMEL ist offen"},
+        {"typing in a dialog", "menu 10\ntype x",
+         "error line 2: \"type\" passt nicht: der Dialog FORMEL ist offen"},
+        {"other keys in a dialog", "menu 10\nkey Tab",
+         "error line 2: Taste Tab: im Dialog FORMEL gehen nur Enter und Escape"},
+        {"keys after the dialog ended", "menu 10\nkey Escape Enter",
+         "error line 2: Taste Enter: der Dialog ist schon geschlossen"},
+        {"answer in a dialog", "menu 10\nanswer yes",
+         "error line 2: \"answer\" passt nicht: es ist keine Meldung offen, sondern der Dialog FORMEL"},
+        {"answer the box does not offer", "menu 12\nanswer ok",
+         "error line 2: Die Meldung \"Frage\" bietet \"ok\" nicht an"},
+        {"other action at a message", "menu 12\npress 1",
+         "error line 2: \"press\" passt nicht: die Meldung \"Frage\" wartet auf \"answer\""},
+        {"other action at a file chooser", "menu 13\nanswer ok",
+         "error line 2: \"answer\" passt nicht: die Dateiauswahl wartet auf \"file\""},
+        {"show dialog while idle", "show dialog", "error line 1: Es ist kein Dialog offen"},
+        {"unknown state view", "show nothing", "error line 1: Unbekannte Anzeige \"nothing\""},
+        {"lines after the program ended", "menu 14\n# the end\nmenu 11",
+         "error line 3: Das Programm ist schon beendet"},
+    };
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToyProgram program;
+        program.formula.onInit = [](DialogHandle& dialog) {
+            dialog.SetEnabled(110, false);
+            for (const char* entry : {"a", "b", "c"}) {
+                dialog.AddListItem(107, entry);
+                dialog.AddListItem(108, entry);
+            }
+        };
+        ScriptRun run(c.script);
+        run.Run(program);
+        EXPECT_EQ(run.Backend().ExitStatus(), 2);
+        EXPECT_NE(run.Transcript().find(std::string(c.errorLine) + "\n"), std::string::npos)
+            << run.Transcript();
+        EXPECT_FALSE(Contains(program.log, "command 11")) << "a line after the error ran";
+    }
+}
+
+struct EventCase {
+    const char* name;
+    const char* script;
+    Log events;
+};
+
+TEST(ScriptBackend, WindowActionsArriveAsTheEventsOfARealWindow) {
+    const EventCase cases[] = {
+        {"type sends key-downs for letters and digits only",
+         "type aB1 ü.",
+         {"keydown A", "char a", "keydown B", "char B", "keydown 1", "char 1", "char  ", "char ü", "char ."}},
+        {"keys with and without characters",
+         "key Ctrl+M Period F5 Plus",
+         {"keydown Ctrl+M", "keydown Period", "char .", "keydown F5", "keydown Plus", "char +"}},
+        {"click", "click 3 4", {"mouse press 3 4 held", "mouse release 3 4"}},
+        {"double click",
+         "dblclick 3 4",
+         {"mouse press 3 4 held", "mouse release 3 4", "mouse double 3 4 held", "mouse release 3 4"}},
+        {"drag moves with the button held",
+         "drag 0 0 8 -4",
+         {"mouse press 0 0 held", "mouse move 2 -1 held", "mouse move 4 -2 held", "mouse move 6 -3 held",
+          "mouse move 8 -4 held", "mouse release 8 -4"}},
+        {"scroll bar", "scroll up\nscroll down", {"scroll v lineup 0", "scroll v linedown 0"}},
+        {"thumb position stays in the range",
+         "scroll to 250\nscroll to -3",
+         {"scroll v thumb 100", "scroll v thumb 0"}},
+        {"horizontal bar of another window",
+         "menu 18\nwindow plot\nscroll down\nresize 0 0",
+         {"command 18", "size 300 200", "scroll h linedown 0", "size 0 0"}},
+        {"resize", "resize 640 480", {"size 640 480"}},
+    };
+    for (const EventCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToyProgram program;
+        ScriptRun run(c.script);
+        run.Run(program);
+        EXPECT_EQ(run.Backend().ExitStatus(), 0) << run.Transcript();
+        EXPECT_EQ(ScriptedEvents(program.log), c.events);
+    }
+}
+
+TEST(ScriptBackend, ShowDialogPrintsEveryControlWithItsState) {
+    ToyProgram program;
+    std::vector<int> selected;
+    std::string cut;
+    program.formula.onInit = [](DialogHandle& dialog) {
+        dialog.SetEnabled(110, false);
+        dialog.SetChecked(104, true);
+        for (const char* entry : {"Wasser", "Öl", "Säure"}) {
+            dialog.AddListItem(107, entry);
+            dialog.AddListItem(108, entry);
+            dialog.AddListItem(109, entry);
+        }
+        dialog.Move({12, 34});
+    };
+    program.formula.onCommand = [&](DialogHandle& dialog, int id, Notification) {
+        if (id != 1) return;
+        selected = dialog.SelectedListItems(108);
+        cut = dialog.Text(101, 3);
+        dialog.End(1);
+    };
+    ScriptRun run(
+        "menu 10\nset 101 \"Öläß \\\"x\\\"\"\ncheck 103\ncheck 106\nselect 107 1\nselect 108 0 2\n"
+        "select 109 2\nshow dialog\npress 1\n");
+    run.Run(program);
+    EXPECT_EQ(run.Backend().ExitStatus(), 0);
+    EXPECT_EQ(run.Transcript(), std::string(kOpened) + R"(dialog FORMEL "Formeleingabe"
+show dialog FORMEL
+| position 12 34
+| -1 text "Formel:"
+| 101 edit "Öläß \"x\""
+| 102 edit "fest"
+| 103 checkbox "Puffern" checked
+| 104 radio "g"
+| 105 radio "mg"
+| 106 radio "kg" checked
+| 107 listbox ""
+|   [0] "Wasser"
+|   [1]* "Öl"
+|   [2] "Säure"
+| 108 listbox ""
+|   [0]* "Wasser"
+|   [1] "Öl"
+|   [2]* "Säure"
+| 109 combobox "Säure"
+|   [0] "Wasser"
+|   [1] "Öl"
+|   [2]* "Säure"
+| 110 button "Gesperrt" disabled
+| 111 button "Weiter"
+| 1 defbutton "OK"
+| 2 button "Abbruch"
+window close main
+)");
+    EXPECT_EQ(selected, (std::vector<int>{0, 2}));
+    EXPECT_EQ(cut, "Ölä");
+    const Log notifications(program.log.begin() + 3, program.log.begin() + 9);
+    const Log expected = {"formula 101 edit",      "formula 103 clicked",   "formula 106 clicked",
+                          "formula 107 selection", "formula 108 selection", "formula 109 selection"};
+    EXPECT_EQ(notifications, expected);
+}
+
+TEST(ScriptBackend, ButtonRowsTakeButtonsEvenBehindAModalDialogAndReportTheirStatus) {
+    ToyProgram program;
+    DialogHandle* rowHandle = nullptr;
+    program.main.commands[16] = [&](Window& window) {
+        rowHandle = CreateModelessDialog(RowTemplate(), program.row, &window, Placement::ChildTopLeft, {});
+    };
+    program.row.onCommand = [&](DialogHandle& row, int id, Notification) {
+        row.SetText(1, "Level " + std::to_string(id));
+        row.SetText(1, "Level " + std::to_string(id));  // unchanged: no second line
+    };
+    ScriptRun run(
+        "menu 16\nwindow symbol_row\nbutton 5\nwindow main\nmenu 10\nwindow symbol_row\nbutton 6\n"
+        "button 5\nshow window symbol_row\nkey Escape\n");
+    run.Run(program);
+    EXPECT_EQ(run.Transcript(), std::string(kOpened) +
+                                    "status SYMBOL_ROW \"Level 5\"\n"
+                                    "dialog FORMEL \"Formeleingabe\"\n"
+                                    "error line 7: Dialog SYMBOL_ROW hat kein Steuerelement 6\n" +
+                                    kClosed);
+    EXPECT_EQ(run.Backend().ExitStatus(), 2);
+    EXPECT_TRUE(Contains(program.log, "row destroyed")) << "the row goes with its owner";
+    ASSERT_NE(rowHandle, nullptr);
+
+    ToyProgram again;
+    again.row.onCommand = program.row.onCommand;
+    ScriptRun ok("menu 16\nmenu 10\nwindow symbol_row\nbutton 5\nshow window symbol_row\nkey Escape\n");
+    ok.Run(again);
+    EXPECT_EQ(ok.Transcript(), std::string(kOpened) +
+                                   "dialog FORMEL \"Formeleingabe\"\n"
+                                   "status SYMBOL_ROW \"Level 5\"\n"
+                                   "show window symbol_row\n"
+                                   "| position 0 0\n"
+                                   "| 1 text \"Level 5\"\n"
+                                   "| 5 button \"H\"\n" +
+                                   kClosed);
+    EXPECT_EQ(ok.Backend().ExitStatus(), 0);
+}
+
+struct OutputCase {
+    const char* name;
+    const char* script;
+    const char* transcript;
+    const char* lineAdvance;
+};
+
+TEST(ScriptBackend, ServicesWriteTheirEventsWithEscapedTexts) {
+    const char* const kServices =
+        "clipboard \"a\\\\b\\n\\\"c\\\"\"\n"
+        "help \"RTX_HELP\\\\MESSWERT.HLP\"\n"
+        "cursor wait\n"
+        "cursor normal\n"
+        "menucheck main 30 off\n";
+    const OutputCase cases[] = {
+        {"default printer", "menu 17\nshow clipboard",
+         "print \"Retortix\"\n"
+         "| 100 200 \"Zeile\\t1\"\n"
+         "clipboard \"a\\\\b\\n\\\"c\\\"\"\n",
+         "line advance 240"},
+        {"no printer", "printer none\nmenu 17", "print none\n", "line advance none"},
+    };
+    for (const OutputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToyProgram program;
+        program.main.commands[17] = [&](Window& window) {
+            EXPECT_TRUE(SetClipboardText("a\\b\n\"c\""));
+            ShowHelp("RTX_HELP\\MESSWERT.HLP", "text that is not printed");
+            {
+                WaitCursor outer;
+                WaitCursor inner;
+            }
+            EXPECT_TRUE(window.IsMenuItemChecked(30));
+            window.CheckMenuItem(30, false);
+            window.CheckMenuItem(30, false);
+            window.CheckMenuItem(77, true);  // not in the menu: nothing
+            EXPECT_FALSE(window.IsMenuItemChecked(30));
+            PrintJob job;
+            job.name = "Retortix";
+            job.texts = {{{100, 200}, "Zeile\t1"}};
+            PrintPage(job);
+            const std::optional<int> advance = DefaultPrinterLineAdvance(PrintFont{200, true});
+            program.log.push_back(advance ? "line advance " + std::to_string(*advance) : "line advance none");
+        };
+        ScriptRun run(c.script);
+        run.Run(program);
+        EXPECT_EQ(run.Transcript(), std::string(kOpened) + kServices + c.transcript + kClosed);
+        EXPECT_TRUE(Contains(program.log, c.lineAdvance));
+        EXPECT_EQ(run.Backend().ExitStatus(), 0);
+    }
+}
+
+TEST(ScriptBackend, ClipboardStartsEmpty) {
+    ToyProgram program;
+    ScriptRun run("show clipboard");
+    run.Run(program);
+    EXPECT_EQ(run.Transcript(), std::string(kOpened) + "clipboard none\n" + kClosed);
+}
+
+TEST(ScriptBackend, ShowWindowPaintsWithFixedMetricsAndStateViewsPrintTheirLines) {
+    ToyProgram program;
+    program.main.onPaint = [](Painter& painter) {
+        painter.DrawText({4, 2}, "Molmasse");
+        Font font;
+        font.height = 20;
+        painter.SetFont(font);
+        const Size extent = painter.TextExtent("H2Ö");
+        painter.DrawText({extent.width, extent.height}, "\"18\"");
+    };
+    ScriptRun run("show window main\nshow workpad\nshow table");
+    run.Backend().AddStateView("workpad", [] { return std::vector<std::string>{" Titel ", "", "x\ty"}; });
+    run.Backend().AddStateView("table", [] { return std::vector<std::string>{}; });
+    run.Run(program);
+    EXPECT_EQ(run.Transcript(), std::string(kOpened) +
+                                    "show window main\n"
+                                    "| 4 2 \"Molmasse\"\n"
+                                    "| 30 20 \"\\\"18\\\"\"\n"
+                                    "show workpad\n"
+                                    "|  Titel \n"
+                                    "| \n"
+                                    "| x\ty\n"
+                                    "show table\n" +
+                                    kClosed);
+}
+
+TEST(ScriptBackend, ResultListsPrintTheirEntriesAfterInit) {
+    ToyProgram program;
+    DialogTemplate pad;
+    pad.name = "ZPAD";
+    pad.role = DialogRole::ResultList;
+    pad.controls = {Control(101, ControlKind::ListBox, "", kMultiSelect),
+                    Control(2, ControlKind::Button, "Ende")};
+    ToyDialog workpad("ZPAD_OUTPUT", program.log);
+    workpad.onInit = [](DialogHandle& dialog) {
+        dialog.AddListItem(101, "Molmassenbestimmung einer chemischen Formel ");
+        dialog.AddListItem(101, " ");
+        dialog.AddListItem(101, " Molmasse H2O = 18.01520");
+    };
+    program.main.commands[11] = [&](Window& window) { RunModalDialog(pad, workpad, &window); };
+    ScriptRun run("menu 11\nselect 101 0 2\npress 2");
+    run.Run(program);
+    EXPECT_EQ(run.Transcript(), std::string(kOpened) +
+                                    "workpad ZPAD_OUTPUT\n"
+                                    "| Molmassenbestimmung einer chemischen Formel \n"
+                                    "|  \n"
+                                    "|  Molmasse H2O = 18.01520\n" +
+                                    kClosed);
+    EXPECT_EQ(run.Backend().ExitStatus(), 0);
+}
+
+TEST(ScriptBackend, AWindowThatDestroysItselfGetsNoFurtherEvents) {
+    ToyProgram program;
+    program.plotWindow.onKey = [](Window& window, const KeyEvent& key) {
+        if (key.virtualKey == 'X') window.Destroy();
+    };
+    ScriptRun run("menu 18\nwindow plot\nkey A X B\nmenu 11\n");
+    run.Run(program);
+    EXPECT_EQ(run.Transcript(), std::string(kOpened) +
+                                    "window open plot \"Plot\"\n"
+                                    "window close plot\n"
+                                    "error line 4: Das Fenster \"plot\" ist nicht offen\n" +
+                                    kClosed);
+    const Log expected = {"command 18", "size 300 200", "keydown A", "char a", "keydown X", "destroy"};
+    EXPECT_EQ(ScriptedEvents(program.log), expected);
+}
+
+TEST(ScriptBackend, QuitEndsTheLoopWithItsCodeAndScreenDirectivesPinTheSize) {
+    ToyProgram program;
+    ScriptRun run("screen 800 600\nresize 800 600\nmenu 14\n");
+    EXPECT_EQ(run.Run(program), 3);
+    EXPECT_EQ(run.Backend().ScreenSize().width, 800);
+    EXPECT_EQ(run.Backend().ExitStatus(), 0);
+    const Log expected = {"size 800 600", "size 800 600", "command 14"};
+    EXPECT_EQ(program.log, expected);
+}
+
+TEST(ScriptBackend, TitlesAndMessagesAreEscapedInTheTranscript) {
+    ToyProgram program;
+    program.main.commands[11] = [](Window& window) {
+        MessageBox(&window, "Zeile 1\nZeile 2\t\"x\"", "Fehler \\ 1", Icon::Error);
+    };
+    WindowSpec spec = program.MainSpec();
+    spec.title = "Meß \"Fenster\"\r";
+    ScriptRun run("menu 11\n");
+    CreateAppWindow(spec, program.main);
+    RunEventLoop();
+    EXPECT_EQ(run.Transcript(),
+              "window open main \"Meß \\\"Fenster\\\"\\r\"\n"
+              "message error \"Fehler \\\\ 1\" \"Zeile 1\\nZeile 2\\t\\\"x\\\"\"\n" +
+                  std::string(kClosed));
+}
+
+}  // namespace
+}  // namespace ui::script
