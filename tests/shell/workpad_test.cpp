@@ -34,11 +34,11 @@ TEST(WorkpadResult, WritesTitleLinesAndTheClosingEmptyLine) {
 TEST(WorkpadResult, CutsLinesAndMarksAResultTooLongForThePad) {
     Workpad pad;
     std::vector<std::string> lines(25, std::string(80, 'x'));
-    lines[0] = std::string(70, 'ä');
+    std::string umlauts;
+    for (int i = 0; i < 69; ++i) umlauts += "ä";
+    lines[0] = umlauts + "ä";
     WriteWorkpadResult(pad, "T", lines);
-    std::string sixtyNineUmlauts;
-    for (int i = 0; i < 69; ++i) sixtyNineUmlauts += "ä";
-    EXPECT_EQ(pad.lines[2], sixtyNineUmlauts);
+    EXPECT_EQ(pad.lines[2], umlauts);
     EXPECT_EQ(pad.lines[3].size(), 69u);
     EXPECT_EQ(pad.lines[19], " ...");
 }
