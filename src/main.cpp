@@ -1,1 +1,98 @@
-int main() { return 0; }
+// Retortix Kolbenstand: picks the backend (Qt windows, or a script with its
+// transcript) and runs the program on it.
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/script/script_backend.h"
+#include "shell/program_folder.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+#include "shell/workpad.h"
+#ifdef RTX_WITH_QT
+#include "platform/qt/qt_backend.h"
+#endif
+
+namespace {
+
+struct Options {
+    std::string script;
+    std::string transcript;
+    std::string home;
+    std::string screenshot;
+};
+
+void PrintUsage() {
+    std::fprintf(stderr,
+                 "Aufruf: retortix [--home ORDNER] [--script DATEI|- [--transcript DATEI]]"
+#ifdef RTX_WITH_QT
+                 " [--screenshot DATEI.png]"
+#endif
+                 "\n");
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const auto value = [&](std::string& target) {
+            if (i + 1 >= argc) return false;
+            target = argv[++i];
+            return true;
+        };
+        bool ok = false;
+        if (std::strcmp(argv[i], "--script") == 0) {
+            ok = value(options.script);
+        } else if (std::strcmp(argv[i], "--transcript") == 0) {
+            ok = value(options.transcript);
+        } else if (std::strcmp(argv[i], "--home") == 0) {
+            ok = value(options.home);
+        } else if (std::strcmp(argv[i], "--screenshot") == 0) {
+            ok = value(options.screenshot);
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> WorkpadView(const rtx::State& state) {
+    std::vector<std::string> lines(state.workpad.lines.begin(), state.workpad.lines.end());
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+int RunScript(const Options& options, rtx::State& state) {
+    auto backend = ui::script::MakeScriptBackend({options.script, options.transcript});
+    if (!backend) return 2;
+    backend->AddStateView("workpad", [&state] { return WorkpadView(state); });
+    ui::InstallBackend(backend.get());
+    rtx::RunRetortix(state);
+    ui::InstallBackend(nullptr);
+    return backend->ExitStatus();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        PrintUsage();
+        return 2;
+    }
+    auto state = std::make_unique<rtx::State>();
+    const char* environmentHome = std::getenv("RTX_HOME");
+    state->shell.programFolder =
+        rtx::FindProgramFolder(!options.home.empty() ? options.home : environmentHome ? environmentHome : "");
+    if (!options.script.empty()) return RunScript(options, *state);
+#ifdef RTX_WITH_QT
+    auto backend = ui::qt::MakeQtBackend(argc, argv, {options.screenshot});
+    ui::InstallBackend(backend.get());
+    const int status = rtx::RunRetortix(*state);
+    ui::InstallBackend(nullptr);
+    return status;
+#else
+    std::fprintf(stderr, "Diese Ausgabe des Programms kennt nur den Skriptmodus (--script).\n");
+    return 2;
+#endif
+}

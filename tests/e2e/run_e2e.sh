@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs one end-to-end script in a fresh working folder and compares its
 # transcript with NAME.expected. Files in NAME.files/ are copied into the
-# folder first; files in NAME.after/ must equal the folder's files afterwards.
+# folder first (a folder "home" among them replaces the program folder);
+# files in NAME.after/ must equal the folder's files afterwards; NAME.status
+# holds the exit status when it is not 0.
 set -u
 program=$1 home=$2 script=$3
 dir=$(dirname "$script") name=$(basename "$script" .rtx)
@@ -9,6 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -d "$dir/$name.files" ] && cp -r "$dir/$name.files/." "$work/"
 cd "$work" || exit 1
+[ -d "$work/home" ] && home="$work/home"
 "$program" --home "$home" --script "$script" > transcript.txt 2> stderr.txt
 status=$?
 expected_status=0

@@ -1,0 +1,158 @@
+#include "resources/shell_dialogs.h"
+
+#include "resources/dialog_builder.h"
+
+namespace rtx::res {
+
+namespace {
+
+ui::DialogTemplate Dialog(std::string name, std::string caption, ui::Size size) {
+    ui::DialogTemplate dialog;
+    dialog.name = std::move(name);
+    dialog.caption = std::move(caption);
+    dialog.size = size;
+    return dialog;
+}
+
+// The OK / Abbruch pair every input dialog ends with.
+void AddOkCancel(ui::DialogTemplate& dialog, int y) {
+    const int gap = dialog.size.width / 3;
+    dialog.controls.push_back(DefaultButton(1, "&OK", {gap - 25, y, 50, 14}));
+    dialog.controls.push_back(Button(2, "&Abbruch", {2 * gap - 25, y, 50, 14}));
+}
+
+}  // namespace
+
+const ui::DialogTemplate& MolmassInput() {
+    static const ui::DialogTemplate dialog = [] {
+        ui::DialogTemplate d = Dialog("MOLMASS_INPUT", "Formeleingabe", {215, 77});
+        d.controls = {
+            Text(65523, "", {8, 6, 199, 10}),
+            Label("Bitte die chemische Formel eingeben :", {8, 20, 199, 10}),
+            Edit(101, {8, 32, 199, 12}),
+        };
+        AddOkCancel(d, 55);
+        return d;
+    }();
+    return dialog;
+}
+
+const ui::DialogTemplate& Umrechnung() {
+    static const ui::DialogTemplate dialog = [] {
+        ui::DialogTemplate d = Dialog("UMRECHNUNG", "Eingabe-Dialog", {241, 100});
+        d.controls = {
+            Text(65531, "", {8, 6, 225, 10}),
+            Text(65532, "", {8, 26, 86, 10}),
+            Edit(101, {98, 24, 135, 12}),
+            Text(65530, "", {8, 48, 86, 10}),
+            Edit(103, {98, 46, 135, 12}),
+        };
+        AddOkCancel(d, 76);
+        return d;
+    }();
+    return dialog;
+}
+
+const ui::DialogTemplate& Werteingabe() {
+    static const ui::DialogTemplate dialog = [] {
+        ui::DialogTemplate d = Dialog("WERTEINGABE", "Eingabe-Dialog", {231, 76});
+        d.controls = {
+            Text(65525, "", {8, 6, 215, 20}),
+            Edit(104, {8, 30, 215, 12}),
+        };
+        AddOkCancel(d, 54);
+        return d;
+    }();
+    return dialog;
+}
+
+const ui::DialogTemplate& Ergebnis() {
+    static const ui::DialogTemplate dialog = [] {
+        ui::DialogTemplate d = Dialog("ERGEBNIS", "Ausgabe-Dialog", {199, 50});
+        d.controls = {
+            Text(65522, "", {8, 6, 183, 10}),
+            Text(65521, "", {8, 18, 183, 10}),
+            DefaultButton(65483, "Okay", {74, 32, 50, 14}),
+        };
+        return d;
+    }();
+    return dialog;
+}
+
+const ui::DialogTemplate& MengeEing() {
+    static const ui::DialogTemplate dialog = [] {
+        ui::DialogTemplate d = Dialog("MENGE_EING", "Mengeneingabe", {158, 90});
+        d.controls = {
+            Text(65534, "", {8, 6, 142, 20}),
+            Label("Menge  :", {8, 30, 62, 10}),
+            Edit(101, {72, 28, 78, 12}),
+            Label("Reinheit  in % :", {8, 48, 62, 10}),
+            Edit(103, {72, 46, 78, 12}),
+        };
+        AddOkCancel(d, 70);
+        return d;
+    }();
+    return dialog;
+}
+
+const ui::DialogTemplate& Zpad() {
+    static const ui::DialogTemplate dialog = [] {
+        ui::DialogTemplate d = Dialog("ZPAD", "Retortix Kolbenstand Workpad", {283, 172});
+        d.fontFace = "Courier New";
+        d.fontPoints = 10;
+        d.role = ui::DialogRole::ResultList;
+        d.controls = {
+            Control(ui::ControlKind::ListBox, 110, "", {34, 6, 243, 160}, ui::kMultiSelect | ui::kVScroll),
+            PictureButton(650, {6, 6, 22, 22}),
+            PictureButton(660, {6, 32, 22, 22}),
+            PictureButton(670, {6, 58, 22, 22}),
+            PictureButton(1, {6, 144, 22, 22}),
+        };
+        return d;
+    }();
+    return dialog;
+}
+
+const ui::DialogTemplate& Design() {
+    static const ui::DialogTemplate dialog = [] {
+        ui::DialogTemplate d =
+            Dialog("DESIGN", "Info über Retortix Kolbenstand for Windows 1.03", {278, 144});
+        d.controls = {
+            PictureButton(450, {14, 14, 56, 56}),
+            Text(kStaticId, "Retortix Kolbenstand", {84, 18, 184, 12}),
+            Label("Universelles Chemiepaket incl. Meßwertverarbeitung", {84, 36, 184, 20}),
+            Label("Version", {84, 66, 40, 10}),
+            Label("10.11.96", {128, 66, 60, 10}),
+            Shade({10, 92, 258, 1}),
+            PictureButton(1, {124, 104, 30, 30}),
+        };
+        return d;
+    }();
+    return dialog;
+}
+
+const ui::DialogTemplate& SymbolRow() {
+    static const ui::DialogTemplate dialog = [] {
+        ui::DialogTemplate d = Dialog("SYMBOL_ROW", "", {645, 22});
+        d.hasCaption = false;
+        d.role = ui::DialogRole::ButtonRow;
+        d.controls.push_back(Shade({0, 0, 645, 1}));
+        for (int i = 0; i < 10; ++i) d.controls.push_back(PictureButton(550 + 10 * i, {4 + 16 * i, 4, 14, 14}));
+        d.controls.push_back(Text(65520, "", {170, 6, 300, 10}));
+        d.controls.push_back(Shade({0, 21, 645, 1}));
+        return d;
+    }();
+    return dialog;
+}
+
+const ui::DialogTemplate& ElementPlot() {
+    static const ui::DialogTemplate dialog = [] {
+        ui::DialogTemplate d = Dialog("ELEMENT_PLOT", "Plot", {19, 85});
+        d.role = ui::DialogRole::ButtonRow;
+        for (int i = 0; i < 4; ++i) d.controls.push_back(PictureButton(700 + 10 * i, {2, 2 + 20 * i, 15, 17}));
+        return d;
+    }();
+    return dialog;
+}
+
+}  // namespace rtx::res

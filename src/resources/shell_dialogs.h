@@ -1,0 +1,18 @@
+#pragma once
+// Templates of the main window's dialogs and button rows.
+
+#include "platform/ui/dialog.h"
+
+namespace rtx::res {
+
+const ui::DialogTemplate& MolmassInput();  // MOLMASS_INPUT, the formula input
+const ui::DialogTemplate& Umrechnung();    // UMRECHNUNG, two fields
+const ui::DialogTemplate& Werteingabe();   // WERTEINGABE, one field
+const ui::DialogTemplate& Ergebnis();      // ERGEBNIS, two result lines
+const ui::DialogTemplate& MengeEing();     // MENGE_EING, amount and purity
+const ui::DialogTemplate& Zpad();          // ZPAD, the workpad list
+const ui::DialogTemplate& Design();        // DESIGN, the about box
+const ui::DialogTemplate& SymbolRow();     // SYMBOL_ROW, the button row
+const ui::DialogTemplate& ElementPlot();   // ELEMENT_PLOT, the plot palette
+
+}  // namespace rtx::res

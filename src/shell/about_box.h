@@ -1,0 +1,10 @@
+#pragma once
+// The about box DESIGN.
+
+#include "shell/state.h"
+
+namespace rtx {
+
+void ShowAboutBox(State& state);
+
+}  // namespace rtx

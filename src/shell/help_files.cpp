@@ -1,0 +1,56 @@
+#include "shell/help_files.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/ui/help.h"
+#include "platform/ui/message_box.h"
+#include "shell/text_file.h"
+
+namespace rtx {
+
+namespace {
+
+constexpr std::string_view kQuickOverview = "LIESMICH.HLP";
+
+constexpr std::array<std::pair<int, std::string_view>, 19> kHelpTable = {{
+    {155, "RTX_HELP/RKW_WHAT.HLP"}, {135, "RTX_HELP/FORMEL.HLP"},   {142, "RTX_HELP/WORKPAD.HLP"},
+    {154, "RTX_HELP/DATEIEN.HLP"},  {156, "RTX_HELP/FEHLER_B.HLP"}, {158, "RTX_HELP/LITERATR.HLP"},
+    {143, "RTX_HELP/BIOCHEM.HLP"},  {163, "RTX_HELP/ELEKTROC.HLP"}, {146, "RTX_HELP/FUNKTION.HLP"},
+    {149, "RTX_HELP/LGS_MAT.HLP"},  {145, "RTX_HELP/M_GRAPH.HLP"},  {144, "RTX_HELP/MESSWERT.HLP"},
+    {151, "RTX_HELP/PH_WERT.HLP"},  {157, "RTX_HELP/PSE.HLP"},      {159, "RTX_HELP/KINETIK.HLP"},
+    {152, "RTX_HELP/STOECHEO.HLP"}, {150, "RTX_HELP/THERMOCH.HLP"}, {138, kQuickOverview},
+    {167, "RTX_HELP/USERIDEA.HLP"},
+}};
+
+// The quick overview lives in the working folder; the copy shipped with the
+// program stands in when the working folder has none.
+std::optional<std::string> ReadHelpText(const State& state, std::string_view name) {
+    const std::string folder = state.shell.programFolder + "/";
+    if (name == kQuickOverview) {
+        if (auto text = ReadTextFile(std::string(name))) return text;
+        return ReadTextFile(folder + "RTX_HELP/" + std::string(name));
+    }
+    return ReadTextFile(folder + std::string(name));
+}
+
+}  // namespace
+
+std::optional<std::string_view> HelpFileOfCommand(int command) {
+    for (const auto& [id, file] : kHelpTable) {
+        if (id == command) return file;
+    }
+    return std::nullopt;
+}
+
+void OpenHelpFile(State& state, std::string_view name) {
+    const std::optional<std::string> text = ReadHelpText(state, name);
+    if (!text) {
+        const std::string message = "Die Hilfedatei " + std::string(name) + " wurde nicht gefunden.";
+        ui::MessageBox(state.shell.mainWindow, message, "Hilfe nicht verfügbar", ui::Icon::Warning);
+        return;
+    }
+    ui::ShowHelp(name, *text);
+}
+
+}  // namespace rtx

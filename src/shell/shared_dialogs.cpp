@@ -1,0 +1,327 @@
+#include "shell/shared_dialogs.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ui/file_chooser.h"
+#include "platform/ui/message_box.h"
+#include "resources/shell_dialogs.h"
+#include "shell/centre_dialog.h"
+#include "shell/text_routines.h"
+#include "stoichiometry/state_code.h"
+
+namespace rtx {
+
+namespace {
+
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+constexpr std::size_t kValueTextChars = 39;
+
+// The common frame of every shared dialog: its state, name, owner, and the
+// Abbruch path, which is the same everywhere.
+class SharedDialog : public ui::DialogProcedure {
+public:
+    SharedDialog(State& state, std::string_view name, ui::Window* owner)
+        : state_(state), name_(name), owner_(owner) {}
+    std::string_view Name() const override { return name_; }
+    void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
+        if (notification != ui::Notification::Clicked) return;
+        if (id == kOk) {
+            OnOk(dialog);
+        } else if (id == kCancel) {
+            state_.dialogs.cancelFlag = true;
+            dialog.End(1);
+        }
+    }
+
+protected:
+    virtual void OnOk(ui::DialogHandle& dialog) = 0;
+    void Centre(ui::DialogHandle& dialog) {
+        const ui::Size size = dialog.Template().size;
+        CentreDialog(dialog, state_.shell.screenSize, size.width, size.height);
+    }
+    void Warn(std::string_view text, std::string_view caption) {
+        ui::MessageBox(owner_, text, caption, ui::Icon::Warning);
+    }
+    State& state_;
+    std::string_view name_;
+    ui::Window* owner_;
+};
+
+bool RestIsBlank(std::string_view text, std::size_t stop) {
+    return text.find_first_not_of(' ', stop) == std::string_view::npos;
+}
+
+class FormulaDialog final : public SharedDialog {
+public:
+    FormulaDialog(State& state, const FormulaDialogOptions& options)
+        : SharedDialog(state, options.name, options.owner) {}
+    void OnInit(ui::DialogHandle& dialog) override {
+        dialog.SetText(65523, state_.dialogs.dialogTitle);
+        dialog.SetText(101, state_.shell.formulaBuffering ? state_.dialogs.currentFormula : "");
+        Centre(dialog);
+        dialog.SetFocus(101);
+    }
+
+private:
+    void OnOk(ui::DialogHandle& dialog) override {
+        state_.dialogs.currentFormula = dialog.Text(101, kFormulaInputChars);
+        ParseFormula(state_.stoich.formula, state_.stoich.elements, state_.dialogs.currentFormula);
+        if (state_.stoich.formula.stateCode == state::kOk) {
+            dialog.End(1);
+            return;
+        }
+        ReportFormulaError(state_, owner_);
+        dialog.SetText(101, state_.dialogs.currentFormula);
+        dialog.SetFocus(101);
+    }
+};
+
+class FormulaAmountDialog final : public SharedDialog {
+public:
+    FormulaAmountDialog(State& state, const FormulaAmountOptions& options)
+        : SharedDialog(state, options.name, options.owner), target_(options.target) {}
+    void OnInit(ui::DialogHandle& dialog) override {
+        dialog.SetText(65531, state_.dialogs.dialogTitle);
+        dialog.SetText(65532, state_.dialogs.firstLabel);
+        dialog.SetText(65530, state_.dialogs.secondLabel);
+        dialog.SetText(101, target_ == FormulaTarget::CurrentFormula ? state_.dialogs.currentFormula : "");
+        dialog.SetText(103, "");
+        Centre(dialog);
+        dialog.SetFocus(101);
+    }
+
+private:
+    std::string& Formula() {
+        return target_ == FormulaTarget::CurrentFormula ? state_.dialogs.currentFormula
+                                                        : state_.dialogs.empiricalComponent;
+    }
+    void OnOk(ui::DialogHandle& dialog) override {
+        Formula() = dialog.Text(101, kFormulaInputChars);
+        state_.dialogs.secondValue = ParseNumber(dialog.Text(103, kNumberInputChars)).value;
+        ParseFormula(state_.stoich.formula, state_.stoich.elements, Formula());
+        if (state_.stoich.formula.stateCode != state::kOk) {
+            ReportFormulaError(state_, owner_);
+            dialog.SetFocus(101);
+        } else if (state_.dialogs.secondValue == 0.0) {
+            Warn("Die Menge darf nicht 0 sein. Bitte eine Menge eingeben.", "Fehler! Menge = 0");
+            dialog.SetFocus(103);
+        } else {
+            dialog.End(1);
+            return;
+        }
+        dialog.SetText(101, Formula());
+        state_.stoich.formula.stateCode = state::kOk;
+    }
+    FormulaTarget target_;
+};
+
+class TwoValueDialog final : public SharedDialog {
+public:
+    TwoValueDialog(State& state, const TwoValueOptions& options)
+        : SharedDialog(state, options.name, options.owner), lowerPreset_(options.lowerPreset) {}
+    void OnInit(ui::DialogHandle& dialog) override {
+        dialog.SetText(65531, state_.dialogs.dialogTitle);
+        dialog.SetText(65532, state_.dialogs.firstLabel);
+        dialog.SetText(65530, state_.dialogs.secondLabel);
+        dialog.SetText(101, "");
+        dialog.SetText(103, lowerPreset_ == LowerPreset::TextBuffer ? state_.dialogs.textBuffer : "");
+        Centre(dialog);
+        dialog.SetFocus(101);
+    }
+
+private:
+    void OnOk(ui::DialogHandle& dialog) override {
+        const std::string lower = dialog.Text(103, kNumberInputChars);
+        state_.dialogs.thirdValue = ParseNumber(dialog.Text(101, kNumberInputChars)).value;
+        state_.dialogs.secondValue = ParseNumber(lower).value;
+        state_.dialogs.textBuffer = lower;
+        RemoveBlanks(state_.dialogs.textBuffer);
+        if (!state_.dialogs.textBuffer.empty()) {
+            dialog.End(1);
+            return;
+        }
+        Warn("Die zweite Eingabe fehlt. Bitte einen Wert eingeben.", "2. Eingabe undefiniert");
+        dialog.SetFocus(103);
+    }
+    LowerPreset lowerPreset_;
+};
+
+class OneValueDialog final : public SharedDialog {
+public:
+    OneValueDialog(State& state, const OneValueOptions& options)
+        : SharedDialog(state, options.name, options.owner), options_(options) {}
+    void OnInit(ui::DialogHandle& dialog) override {
+        dialog.SetText(65525, state_.dialogs.dialogTitle);
+        dialog.SetText(104, Preset());
+        dialog.SetFocus(104);
+        Centre(dialog);
+    }
+
+private:
+    std::string Preset() {
+        switch (options_.preset) {
+            case ValuePreset::SecondLabel:
+                return state_.dialogs.secondLabel;
+            case ValuePreset::TextBufferOnMarker:
+                if (state_.dialogs.presetMarker != 999) return "";
+                state_.dialogs.presetMarker = 0;
+                return state_.dialogs.textBuffer;
+            case ValuePreset::Empty:
+                break;
+        }
+        return "";
+    }
+    void OnOk(ui::DialogHandle& dialog) override {
+        if (options_.kind == ValueKind::Text) {
+            state_.dialogs.textBuffer = dialog.Text(104, kValueTextChars);
+            dialog.End(1);
+            return;
+        }
+        const std::string typed = dialog.Text(104, kValueInputChars);
+        state_.dialogs.textBuffer = typed;
+        const ParsedNumber number = ParseNumber(typed);
+        state_.dialogs.firstValue = number.value;
+        const bool zeroRefused = options_.zero == ZeroValue::Rejected && number.value == 0.0;
+        if (!zeroRefused && RestIsBlank(typed, number.stop)) {
+            dialog.End(1);
+            return;
+        }
+        Warn("Ungültige Eingabe", "Eingabe-Fehler !");
+        dialog.SetText(104, typed);
+        dialog.SetFocus(104);
+    }
+    OneValueOptions options_;
+};
+
+// Leading blanks, an optional sign and the digits that follow, as the run
+// time's integer conversion reads them; out of range counts as invalid.
+std::optional<long> LeadingInteger(std::string_view text) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return std::nullopt;
+    const bool negative = text[i] == '-';
+    if (text[i] == '+' || text[i] == '-') ++i;
+    long value = 0;
+    bool digits = false;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        digits = true;
+        value = value * 10 + (text[i] - '0');
+        if (value > 1000000) return std::nullopt;
+    }
+    if (!digits) return 0;
+    return negative ? -value : value;
+}
+
+class CountDialog final : public SharedDialog {
+public:
+    CountDialog(State& state, const CountOptions& options)
+        : SharedDialog(state, options.name, options.owner), options_(options) {}
+    void OnInit(ui::DialogHandle& dialog) override {
+        dialog.SetText(65525, options_.prompt);
+        dialog.SetText(104, options_.preset);
+        dialog.SetFocus(104);
+        Centre(dialog);
+    }
+    std::optional<int> count;
+
+private:
+    void OnOk(ui::DialogHandle& dialog) override {
+        const std::string typed = dialog.Text(104, kValueInputChars);
+        const std::optional<long> value = LeadingInteger(typed);
+        if (value && *value > 0 && *value <= options_.maximum) {
+            count = static_cast<int>(*value);
+            dialog.End(1);
+            return;
+        }
+        Warn(options_.errorText, options_.errorCaption);
+        dialog.SetText(104, typed);
+        dialog.SetFocus(104);
+    }
+    const CountOptions& options_;
+};
+
+class ResultDialog final : public ui::DialogProcedure {
+public:
+    explicit ResultDialog(State& state) : state_(state) {}
+    std::string_view Name() const override { return "ERGEBNIS_DIALOG"; }
+    void OnInit(ui::DialogHandle& dialog) override {
+        dialog.SetText(65522, state_.dialogs.dialogTitle);
+        dialog.SetText(65521, state_.dialogs.firstLabel);
+        dialog.SetFocus(65483);
+        CentreDialog(dialog, state_.shell.screenSize, 199, 50);
+    }
+    void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification) override {
+        if (id == 65483 || id == kCancel) dialog.End(1);
+    }
+
+private:
+    State& state_;
+};
+
+}  // namespace
+
+void ReportFormulaError(State& state, ui::Window* owner) {
+    StateMessage(state.stoich.formula.stateCode, state.dialogs.messageBuffer);
+    ui::MessageBox(owner, state.dialogs.messageBuffer, "Formel-Eingabefehler !", ui::Icon::Warning);
+    state.stoich.formula.stateCode = state::kOk;
+}
+
+void RunFormulaDialog(State& state, const FormulaDialogOptions& options) {
+    FormulaDialog dialog(state, options);
+    ui::RunModalDialog(res::MolmassInput(), dialog, options.owner);
+}
+
+void RunFormulaAmountDialog(State& state, const FormulaAmountOptions& options) {
+    FormulaAmountDialog dialog(state, options);
+    ui::RunModalDialog(res::Umrechnung(), dialog, options.owner);
+}
+
+void RunTwoValueDialog(State& state, const TwoValueOptions& options) {
+    TwoValueDialog dialog(state, options);
+    ui::RunModalDialog(res::Umrechnung(), dialog, options.owner);
+}
+
+void RunOneValueDialog(State& state, const OneValueOptions& options) {
+    OneValueDialog dialog(state, options);
+    ui::RunModalDialog(res::Werteingabe(), dialog, options.owner);
+}
+
+std::optional<int> RunCountDialog(State& state, const CountOptions& options) {
+    CountDialog dialog(state, options);
+    ui::RunModalDialog(res::Werteingabe(), dialog, options.owner);
+    return dialog.count;
+}
+
+void RunResultDialog(State& state, ui::Window* owner) {
+    ResultDialog dialog(state);
+    ui::RunModalDialog(res::Ergebnis(), dialog, owner);
+}
+
+void RunFileDialog(State& state, FileDialogMode mode, std::string_view pattern, std::string_view filterText,
+                   ui::Window* owner) {
+    state.dialogs.fileName = pattern;
+    state.dialogs.filterText = filterText;
+    ui::FileRequest request;
+    request.mode = mode == FileDialogMode::Open ? ui::FileMode::Open : ui::FileMode::Save;
+    request.title = mode == FileDialogMode::Open ? "Datei öffnen" : "Datei speichern";
+    request.filterText = state.dialogs.filterText;
+    request.pattern = state.dialogs.fileName;
+    request.owner = owner;
+    const std::optional<std::string> path = ui::ChooseFile(request);
+    if (!path) {
+        state.dialogs.fileName.clear();
+        state.dialogs.cancelFlag = true;
+        return;
+    }
+    state.dialogs.fileName = *path;
+    if (mode == FileDialogMode::Save) return;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*path, error) || !std::ifstream(*path, std::ios::binary)) {
+        ui::MessageBox(owner, "Datei konnte nicht geöffnet werden", "Dateifehler", ui::Icon::Warning);
+        state.dialogs.fileName.clear();
+        state.dialogs.cancelFlag = true;
+    }
+}
+
+}  // namespace rtx

@@ -1,0 +1,81 @@
+#pragma once
+// The small modal dialogs every calculation talks through. They exchange
+// texts and values through the DialogBuffers; whether the user cancelled is
+// told by cancelFlag. Each window runs them under its own procedure name
+// (the twins); the options carry the twins' differences.
+
+#include <string>
+#include <string_view>
+
+#include "shell/state.h"
+
+namespace rtx {
+
+inline constexpr std::size_t kFormulaInputChars = 58;
+inline constexpr std::size_t kNumberInputChars = 18;
+inline constexpr std::size_t kValueInputChars = 19;
+
+// Shows the StateCode's message as the formula dialogs do and resets the code.
+void ReportFormulaError(State& state, ui::Window* owner);
+
+struct FormulaDialogOptions {
+    std::string_view name = "FORMEL_DIALOG";  // twin: "EFORMEL_DIALOG"
+    ui::Window* owner = nullptr;
+};
+// Formula input into CurrentFormula, parsed before the dialog closes.
+void RunFormulaDialog(State& state, const FormulaDialogOptions& options);
+
+enum class FormulaTarget { CurrentFormula, EmpiricalComponent };
+struct FormulaAmountOptions {
+    std::string_view name = "UMRFORMEL_DIALOG";  // twin: "EMPIRISCH_DIALOG"
+    FormulaTarget target = FormulaTarget::CurrentFormula;
+    ui::Window* owner = nullptr;
+};
+// Formula (upper field) and a non-zero amount (lower field, SecondValue).
+void RunFormulaAmountDialog(State& state, const FormulaAmountOptions& options);
+
+enum class LowerPreset { Empty, TextBuffer };
+struct TwoValueOptions {
+    std::string_view name = "ZWEIER_DIALOG";
+    LowerPreset lowerPreset = LowerPreset::Empty;
+    ui::Window* owner = nullptr;
+};
+// ThirdValue from the upper field, SecondValue from the lower, which must not be blank.
+void RunTwoValueDialog(State& state, const TwoValueOptions& options);
+
+enum class ValuePreset { Empty, SecondLabel, TextBufferOnMarker };
+enum class ZeroValue { Rejected, Accepted };
+enum class ValueKind { Number, Text };
+struct OneValueOptions {
+    std::string_view name = "WERT_DIALOG";
+    ValuePreset preset = ValuePreset::Empty;
+    ZeroValue zero = ZeroValue::Rejected;
+    ValueKind kind = ValueKind::Number;  // Text: up to 39 characters into TextBuffer, unchecked
+    ui::Window* owner = nullptr;
+};
+// FirstValue from one field; TextBuffer keeps the raw text.
+void RunOneValueDialog(State& state, const OneValueOptions& options);
+
+struct CountOptions {
+    std::string_view name;
+    std::string prompt;
+    std::string preset;
+    std::string errorText;
+    std::string errorCaption;
+    int maximum = 0;  // larger counts get the error too
+    ui::Window* owner = nullptr;
+};
+// A positive whole number up to options.maximum; nothing when cancelled.
+std::optional<int> RunCountDialog(State& state, const CountOptions& options);
+
+// Two result lines: DialogTitle and FirstLabel.
+void RunResultDialog(State& state, ui::Window* owner);
+
+enum class FileDialogMode { Open, Save };
+// The common file dialogs with a pattern and its description. Open checks that
+// the file can be read. The path goes to the file name buffer; an empty buffer
+// and cancelFlag tell the caller there is nothing to read or write.
+void RunFileDialog(State& state, FileDialogMode mode, std::string_view pattern, std::string_view filterText,
+                   ui::Window* owner);
+
+}  // namespace rtx

@@ -1,0 +1,97 @@
+#pragma once
+// The program's one state block: every window and command works on the parts
+// it is given. A test builds a fresh State in one line.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "measurement/measurement_table.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/geometry.h"
+#include "platform/ui/window.h"
+#include "stoichiometry/element_table.h"
+#include "stoichiometry/formula_parser.h"
+
+namespace rtx {
+
+// The working windows the main window opens, each at most once.
+enum class WorkingWindow { Measurement, Matrix, PeriodicTable, Ph, Function, Biochemistry, Plotter, Thermo };
+inline constexpr std::size_t kWorkingWindowCount = 8;
+
+struct WindowOpenFlag {
+    bool open = false;
+    ui::Window* window = nullptr;
+};
+
+inline constexpr std::size_t kThermoPoolBytes = 51968;
+
+struct ShellState {
+    ui::Window* mainWindow = nullptr;
+    ui::DialogHandle* symbolRow = nullptr;
+    ui::DialogHandle* elementPlot = nullptr;
+    std::array<WindowOpenFlag, kWorkingWindowCount> windowOpenFlags{};
+    ui::Size screenSize{1024, 768};
+    bool formulaBuffering = false;
+    std::vector<std::byte> thermoPool;
+    std::string programFolder = ".";  // holds RTX_SYS, RTX_TAB and RTX_HELP
+};
+
+// The buffers through which dialogs and commands exchange texts and values.
+struct DialogBuffers {
+    std::string dialogTitle;
+    std::string firstLabel;
+    std::string secondLabel;
+    std::string textBuffer;
+    std::string currentFormula;
+    std::string currentEquation;
+    std::string messageBuffer;
+    std::string fileName;
+    std::string filterText;
+    std::string empiricalComponent;  // the formula of the empirical-formula dialog
+    double firstValue = 0.0;
+    double secondValue = 0.0;
+    double thirdValue = 0.0;
+    bool cancelFlag = false;
+    int presetMarker = 0;  // 999: the next thermochemistry value dialog starts with TextBuffer
+    int titrationCount = 0;
+    int coefficientLevel = 5;
+};
+
+inline constexpr int kWorkpadLines = 20;
+inline constexpr std::size_t kWorkpadLineChars = 69;
+
+struct Workpad {
+    std::array<std::string, kWorkpadLines> lines{};
+    std::array<bool, kWorkpadLines> selected{};
+    int lastShown = 0;
+};
+
+struct StoichiometryState {
+    ElementTable elements;
+    FormulaState formula;
+    double usedAmount = 0.0;
+    std::array<std::string, 10> macroNames{};
+};
+
+struct NumericsState {
+    std::string currentFunctionText;
+    std::string currentFunctionName;
+};
+
+struct BiochemState {
+    std::string sequenceTitle;
+};
+
+struct State {
+    ShellState shell;
+    DialogBuffers dialogs;
+    Workpad workpad;
+    StoichiometryState stoich;
+    MeasurementTable measurement;
+    NumericsState numerics;
+    BiochemState biochem;
+};
+
+}  // namespace rtx

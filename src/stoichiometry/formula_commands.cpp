@@ -1,0 +1,111 @@
+#include "stoichiometry/formula_commands.h"
+
+#include "platform/ui/message_box.h"
+#include "resources/shell_dialogs.h"
+#include "shell/centre_dialog.h"
+#include "shell/shared_dialogs.h"
+#include "shell/text_routines.h"
+#include "shell/workpad.h"
+#include "shell/workpad_dialog.h"
+#include "stoichiometry/formula_analysis.h"
+#include "stoichiometry/state_code.h"
+
+namespace rtx {
+
+namespace {
+
+// FMENGE_EINGABE: the amount of substance and its purity.
+class QuantityDialog final : public ui::DialogProcedure {
+public:
+    explicit QuantityDialog(State& state) : state_(state) {}
+    std::string_view Name() const override { return "FMENGE_EINGABE"; }
+    void OnInit(ui::DialogHandle& dialog) override {
+        dialog.SetText(65534, state_.dialogs.dialogTitle);
+        dialog.SetText(101, "");
+        dialog.SetText(103, "100");
+        dialog.SetFocus(101);
+        CentreDialog(dialog, state_.shell.screenSize, 158, 90);
+    }
+    void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
+        if (notification != ui::Notification::Clicked) return;
+        if (id == 1) {
+            const double amount = ParseNumber(dialog.Text(101, kNumberInputChars)).value;
+            const double purity = ParseNumber(dialog.Text(103, kNumberInputChars)).value;
+            state_.stoich.usedAmount = UsedAmount(amount, purity);
+            dialog.End(1);
+        } else if (id == 2) {
+            state_.dialogs.cancelFlag = true;
+            state_.stoich.formula.stateCode = state::kOk;
+            dialog.End(1);
+        }
+    }
+
+private:
+    State& state_;
+};
+
+// The formula dialog and its molar mass in FirstValue; false when there is
+// nothing to compute.
+bool ReadFormula(State& state, ui::Window* owner) {
+    RunFormulaDialog(state, {.name = "FORMEL_DIALOG", .owner = owner});
+    if (state.dialogs.cancelFlag) return false;
+    state.dialogs.firstValue = MolarMass(state.stoich.formula.atomCounts, state.stoich.elements);
+    return state.dialogs.firstValue > 0.0;
+}
+
+enum class Direction { MassToAmount, AmountToMass };
+
+void ConvertAmount(State& state, ui::Window* owner, Direction direction) {
+    DialogBuffers& buffers = state.dialogs;
+    const bool toAmount = direction == Direction::MassToAmount;
+    buffers.dialogTitle = toAmount ? "Menge in Mol umrechnen" : "Mol in Menge umrechnen";
+    buffers.firstLabel = "Formel :";
+    buffers.secondLabel = toAmount ? "Menge :" : "Mol :";
+    buffers.cancelFlag = false;
+    RunFormulaAmountDialog(state, {.name = "UMRFORMEL_DIALOG", .target = FormulaTarget::CurrentFormula, .owner = owner});
+    if (buffers.cancelFlag) return;
+    const double molarMass = MolarMass(state.stoich.formula.atomCounts, state.stoich.elements);
+    buffers.firstValue = molarMass;
+    if (molarMass <= 0.0) return;
+    if (toAmount) {
+        ui::MessageBox(owner, MassToAmountText(buffers.secondValue, molarMass), "Ergebnis Menge in Mol",
+                       ui::Icon::None);
+    } else {
+        ui::MessageBox(owner, AmountToMassText(buffers.secondValue, molarMass), "Ergebnis Mol in Menge",
+                       ui::Icon::None);
+    }
+}
+
+}  // namespace
+
+void MolarMassCommand(State& state, ui::Window* owner) {
+    state.dialogs.cancelFlag = false;
+    SetWorkpadLine(state.workpad, 0, state.dialogs.dialogTitle);
+    if (!ReadFormula(state, owner)) return;
+    WriteWorkpadResult(state.workpad, state.dialogs.dialogTitle,
+                       {MolarMassLine(state.dialogs.currentFormula, state.dialogs.firstValue)});
+    if (!state.dialogs.cancelFlag) ShowWorkpad(state, owner);
+}
+
+void FormulaQuantitiesCommand(State& state, ui::Window* owner) {
+    const std::string title = "Mengenanalyse einer chemischen Formel ";
+    state.dialogs.cancelFlag = false;
+    state.dialogs.dialogTitle = title;
+    SetWorkpadLine(state.workpad, 0, title);
+    if (!ReadFormula(state, owner)) return;
+    state.dialogs.dialogTitle = "Menge " + state.dialogs.currentFormula + " eingeben :";
+    QuantityDialog quantity(state);
+    ui::RunModalDialog(res::MengeEing(), quantity, owner);
+    if (state.dialogs.cancelFlag) return;
+    WriteWorkpadResult(state.workpad, title,
+                       CompositionLines(state.stoich.formula.atomCounts, state.stoich.elements,
+                                        state.dialogs.currentFormula, state.dialogs.firstValue,
+                                        state.stoich.usedAmount));
+    ShowWorkpad(state, owner);
+}
+
+void MassToAmountCommand(State& state, ui::Window* owner) { ConvertAmount(state, owner, Direction::MassToAmount); }
+
+void AmountToMassCommand(State& state, ui::Window* owner) { ConvertAmount(state, owner, Direction::AmountToMass); }
+
+}  // namespace rtx

@@ -1,0 +1,16 @@
+#pragma once
+// The formula commands of the main menu: molar mass, formula quantities and
+// the conversions between mass and amount of substance.
+
+#include "platform/ui/window.h"
+#include "shell/state.h"
+
+namespace rtx {
+
+// Molar mass of a formula into the workpad; the caller sets DialogTitle.
+void MolarMassCommand(State& state, ui::Window* owner);
+void FormulaQuantitiesCommand(State& state, ui::Window* owner);
+void MassToAmountCommand(State& state, ui::Window* owner);
+void AmountToMassCommand(State& state, ui::Window* owner);
+
+}  // namespace rtx
