@@ -24,7 +24,7 @@ public:
     void OnInit(ui::DialogHandle& dialog) override {
         Workpad& workpad = state_.workpad;
         dialog.ClearList(kList);
-        workpad.lines[1] = " ";
+        workpad.lines[1].assign(1, ' ');  // assign(1, c) avoids a false -Wrestrict of g++ 12
         workpad.lastShown = 0;
         for (int i = 0; i < kWorkpadLines && !workpad.lines[static_cast<std::size_t>(i)].empty(); ++i) {
             workpad.selected[static_cast<std::size_t>(i)] = false;
