@@ -86,6 +86,8 @@ Failure ReadText(std::string_view rest, std::string& text) {
     return "Das Anführungszeichen wird nicht geschlossen";
 }
 
+enum class TextPresence { Required, Optional };
+
 // Reads one action's arguments; knows the keyword for its messages.
 class ArgumentReader final {
 public:
@@ -135,8 +137,8 @@ public:
         return {};
     }
 
-    Failure Text(bool required) {
-        if (required && words_.AtEnd()) return TooFew();
+    Failure Text(TextPresence presence) {
+        if (presence == TextPresence::Required && words_.AtEnd()) return TooFew();
         return ReadText(words_.Rest(), action_.text);
     }
 
@@ -193,7 +195,7 @@ Failure ReadFile(ArgumentReader& reader, Action& action) {
         action.kind = ActionKind::FileCancel;
         return {};
     }
-    return reader.Text(true);
+    return reader.Text(TextPresence::Required);
 }
 
 Failure ReadShow(ArgumentReader& reader, Action& action) {
@@ -269,7 +271,7 @@ Failure ReadArguments(Arguments arguments, ArgumentReader& reader, Action& actio
         case Arguments::Keys:
             return reader.Keys();
         case Arguments::Text:
-            return reader.Text(true);
+            return reader.Text(TextPresence::Required);
         case Arguments::Point:
             failure = reader.Numbers(2, kCoordinateMin, kCoordinateMax);
             break;
@@ -281,7 +283,7 @@ Failure ReadArguments(Arguments arguments, ArgumentReader& reader, Action& actio
             break;
         case Arguments::IdAndText:
             if (Failure idFailure = reader.Number(0, kIdMax)) return idFailure;
-            return reader.Text(false);
+            return reader.Text(TextPresence::Optional);
         case Arguments::IdAndEntries:
             if (Failure idFailure = reader.Number(0, kIdMax)) return idFailure;
             return reader.NumbersToEnd(0, kIdMax);
