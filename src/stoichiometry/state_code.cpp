@@ -22,6 +22,8 @@ constexpr std::array<std::string_view, kLastStateCode + 1> kStateTexts = {
     " Max. 9 verschiedene Elemente erlaubt ! ",
     " Ganzzahlige Lösung konnte nicht erzeugt werden ! ",
     " Anzahl zu groß ! ",
+    " Max. 15 Formeln in einer Gleichung erlaubt ! ",
+    " Formel zu lang (max. 59 Zeichen) ! ",
 };
 
 }  // namespace

@@ -14,10 +14,11 @@ namespace state {
 inline constexpr StateCode kOk = 0, kFirstCharacter = 1, kEmpty = 2, kWaterMissing = 3, kBrackets = 4,
                            kNotSolvable = 5, kCapitalExpected = 6, kUnknownCharacter = 7, kUnknownElement = 8,
                            kTrialMethod = 9, kNoEqualsSign = 10, kElementsUnequal = 11, kTooManyElements = 12,
-                           kNoIntegerSolution = 13, kCountTooLarge = 14;
+                           kNoIntegerSolution = 13, kCountTooLarge = 14, kTooManySpecies = 15,
+                           kFormulaTooLong = 16;
 }  // namespace state
 
-inline constexpr StateCode kLastStateCode = 14;
+inline constexpr StateCode kLastStateCode = 16;
 
 // "" for 0 and unknown codes.
 std::string_view StateText(StateCode code);

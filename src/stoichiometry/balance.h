@@ -1,0 +1,44 @@
+#pragma once
+// Balancing a reaction equation by its element balances: the matrix method
+// for equations with at least as many elements as species (a linear system
+// with one coefficient fixed, then the search for a small integer
+// multiplier). An equation with more species than elements is left to the
+// trial method, which works on the element balances this step leaves behind.
+
+#include <array>
+#include <vector>
+
+#include "stoichiometry/element_table.h"
+#include "stoichiometry/equation.h"
+#include "stoichiometry/formula_parser.h"
+#include "stoichiometry/linear_system.h"
+#include "stoichiometry/state_code.h"
+
+namespace rtx {
+
+inline constexpr int kMaxBalanceSpecies = 9;  // also the most distinct elements
+
+// The element balances of the last balancing attempt: row r (1 to n_e) is
+// one element, in slot order; column s (1 to n_s) one species; educt counts
+// are positive, product counts negative.
+struct ElementBalances {
+    std::array<std::array<int, kMaxUnknowns + 1>, kMaxUnknowns + 1> counts{};
+    int speciesCount = 0;  // n_s
+    int elementCount = 0;  // n_e
+};
+
+// Coefficients of species 1 to n_s, stored from index 0.
+using Coefficients = std::vector<int>;
+
+// Balances the species of a split equation. On success `coefficients` holds
+// a checked balance: every element equal on both sides, every coefficient
+// at least 1. Returns the trial-method code when there are more species than
+// elements; `balances` is then what the trial method needs.
+StateCode BalanceEquation(const SpeciesList& species, FormulaState& formula, const ElementTable& elements,
+                          ElementBalances& balances, Coefficients& coefficients);
+
+// True when every coefficient is at least 1 and every element balance sums
+// to 0, in integer arithmetic.
+bool IsBalance(const ElementBalances& balances, const Coefficients& coefficients);
+
+}  // namespace rtx

@@ -1,0 +1,24 @@
+#include "stoichiometry/kjeldahl.h"
+
+#include "shell/text_routines.h"
+
+namespace rtx {
+
+namespace {
+constexpr double kNitrogenMass = 14.0067;
+constexpr float kPercent = 100.0f;
+}  // namespace
+
+double KjeldahlNitrogenPercent(const KjeldahlInput& input) {
+    const double millimoles =
+        input.acidMillilitres * input.acidConcentration - input.baseMillilitres * input.baseConcentration;
+    return millimoles * kNitrogenMass / input.sampleMilligrams * kPercent;
+}
+
+std::string KjeldahlResultLine(double nitrogenPercent) {
+    std::string value = Format("%12.5f", nitrogenPercent);
+    RemoveBlanks(value);
+    return "Ergebnis = " + value + " %";
+}
+
+}  // namespace rtx
