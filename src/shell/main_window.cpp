@@ -9,7 +9,12 @@
 #include "shell/about_box.h"
 #include "shell/help_files.h"
 #include "shell/working_windows.h"
+#include "stoichiometry/conversion_commands.h"
+#include "stoichiometry/equation_commands.h"
 #include "stoichiometry/formula_commands.h"
+#include "stoichiometry/macro_commands.h"
+#include "stoichiometry/mixed_phase_commands.h"
+#include "stoichiometry/tex_commands.h"
 
 namespace rtx {
 
@@ -35,7 +40,9 @@ void ToggleFormulaBuffering(State& state) {
 void SaveTexEquation(State& state) {
     if (state.dialogs.currentEquation.empty()) {
         ui::MessageBox(state.shell.mainWindow, "Keine Gleichung definiert !", "Fehlermeldung", ui::Icon::Error);
+        return;
     }
+    TexEquationCommand(state, state.shell.mainWindow);
 }
 
 // Working windows by the commands that open them.
@@ -94,8 +101,60 @@ void RunMainCommand(State& state, int id) {
         case 119:
             AmountToMassCommand(state, main);
             return;
+        case 103:
+            EquationQuantitiesCommand(state, main);
+            return;
+        case 105:
+            LoadEquationCommand(state, main);
+            return;
+        case 106:
+            SaveEquationCommand(state, main);
+            return;
+        case 112:
+            EmpiricalFormulaCommand(state, main);
+            return;
+        case 113:
+            TitrationCommand(state, main);
+            return;
+        case 114:
+            BalanceCommand(state, main);
+            return;
+        case 140:
+            KjeldahlCommand(state, main);
+            return;
         case 110:
             SaveTexEquation(state);
+            return;
+        case 111:
+            TexGeneratorCommand(state, main);
+            return;
+        case 115:
+            LoadMacrosCommand(state, main);
+            return;
+        case 116:
+            SaveMacrosCommand(state, main);
+            return;
+        case 117:
+            FormulaMacroCommand(state, main);
+            return;
+        case 121:
+            UnitConversionCommand(state, main);
+            return;
+        case 120:
+        case 123:
+        case 160:
+        case 161:
+        case 190:
+            SolutionCommand(state, static_cast<SolutionCalculation>(id), main);
+            return;
+        case 162:
+            HydrateSolutionCommand(state, main);
+            return;
+        case 189:
+            MixingCrossCommand(state, main);
+            return;
+        case 164:
+            MixedPhaseSolverCommand(state, main);
             return;
         case res::kFormulaBufferingCommand:
             ToggleFormulaBuffering(state);

@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/utf8_text.h"
+
 namespace rtx {
+
+// Valid UTF-8 stays; every other byte is decoded as Windows-1252.
+inline std::string DecodeText(std::string_view bytes) { return ui::DecodeWithFallback(bytes); }
 
 // The whole file with LF line ends, or nothing when it cannot be read.
 std::optional<std::string> ReadTextFile(const std::string& path);
-
-// Valid UTF-8 stays; every other byte is decoded as Windows-1252.
-std::string DecodeText(std::string_view bytes);
 
 }  // namespace rtx

@@ -12,7 +12,7 @@
 
 #include "platform/script/key_names.h"
 #include "platform/script/script_reader.h"
-#include "platform/script/utf8_text.h"
+#include "platform/ui/utf8_text.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/file_chooser.h"

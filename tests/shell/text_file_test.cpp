@@ -9,6 +9,7 @@ namespace rtx {
 namespace {
 
 TEST(TextFile, KeepsUtf8AndDecodesOtherBytesAsWindows1252) {
+    const auto path = std::filesystem::temp_directory_path() / "rtx_text_file_decoding.txt";
     const struct {
         const char* name;
         std::string bytes;
@@ -18,14 +19,16 @@ TEST(TextFile, KeepsUtf8AndDecodesOtherBytesAsWindows1252) {
         {"utf-8 umlaut stays", "Me\xC3\x9F" "wert", "Meßwert"},
         {"latin byte", "Me\xDF" "wert", "Meßwert"},
         {"euro sign of the code page", "\x80", "€"},
-        {"undefined byte", "\x81", "\xEF\xBF\xBD"},
+        {"unassigned byte keeps its code", "\x81", "\xC2\x81"},
         {"cut utf-8 sequence", "a\xC3", "aÃ"},
         {"overlong form is not utf-8", "\xC0\xAF", "À¯"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DecodeText(c.bytes), c.text);
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        EXPECT_EQ(ReadTextFile(path.string()), c.text);
     }
+    std::filesystem::remove(path);
 }
 
 TEST(TextFile, ReadsCrLfAndLfAlikeAndMissingFilesAsNothing) {

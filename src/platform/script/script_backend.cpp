@@ -12,7 +12,7 @@
 #include "platform/script/key_names.h"
 #include "platform/script/recording_painter.h"
 #include "platform/script/script_reader.h"
-#include "platform/script/utf8_text.h"
+#include "platform/ui/utf8_text.h"
 
 namespace ui::script {
 

@@ -9,7 +9,7 @@
 #include "platform/script/failure.h"
 #include "platform/script/key_names.h"
 #include "platform/script/transcript.h"
-#include "platform/script/utf8_text.h"
+#include "platform/ui/utf8_text.h"
 
 namespace ui::script {
 

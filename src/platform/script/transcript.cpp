@@ -1,6 +1,6 @@
 #include "platform/script/transcript.h"
 
-#include "platform/script/utf8_text.h"
+#include "platform/ui/utf8_text.h"
 
 namespace ui::script {
 

@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 as the script backend meets it: script files decoded with the
+// UTF-8 as the program meets it: files decoded with the
 // program's fallback (bytes that are not valid UTF-8 are Windows-1252), and
 // texts walked character by character.
 
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ui::script {
+namespace ui {
 
 // Length of the valid UTF-8 sequence at the start of text, or 0 when the
 // first byte does not begin one (overlong forms and surrogates are invalid).
@@ -22,4 +22,4 @@ std::vector<char32_t> CodePoints(std::string_view utf8);
 
 void AppendUtf8(std::string& out, char32_t codePoint);
 
-}  // namespace ui::script
+}  // namespace ui

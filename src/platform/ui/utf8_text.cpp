@@ -1,8 +1,8 @@
-#include "platform/script/utf8_text.h"
+#include "platform/ui/utf8_text.h"
 
 #include <array>
 
-namespace ui::script {
+namespace ui {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::vector<char32_t> CodePoints(std::string_view utf8) {
     return points;
 }
 
-}  // namespace ui::script
+}  // namespace ui

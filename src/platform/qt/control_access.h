@@ -1,0 +1,26 @@
+#pragma once
+// Reading and writing a dialog control whatever widget shows it. Changes
+// made here are the program's own and send no notification back to it.
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace ui::qt {
+
+// A list's text is its first selected entry; a multi-line edit's lines end in CRLF.
+QString ControlText(const QWidget& control);
+void SetControlText(QWidget& control, const QString& text);
+
+void SetControlChecked(QWidget& control, bool checked);
+bool IsControlChecked(const QWidget& control);
+
+void ClearListControl(QWidget& control);
+// The new entry's index, or -1 when the control holds no list.
+int AddListEntry(QWidget& control, const QString& text);
+int ListEntryCount(const QWidget& control);
+// Index -1 stands for every entry.
+void SelectListEntry(QWidget& control, int index, bool selected);
+std::vector<int> SelectedListEntries(const QWidget& control);
+
+}  // namespace ui::qt
