@@ -27,13 +27,13 @@ const ui::DialogTemplate& RadioUmr() {
             Edit(101, {50, 6, 131, 12}),
             Label("Ausgabe :", {8, 24, 40, 10}),
             Control(ui::ControlKind::Edit, 102, "", {50, 22, 131, 12}, ui::kReadOnly),
-            Control(ui::ControlKind::GroupBox, kStaticId, "", {8, 38, 173, 60}),
+            Control(ui::ControlKind::GroupBox, kStaticId, "", {4, 38, 181, 60}),
         };
         for (int i = 0; i < static_cast<int>(kConversionTexts.size()); ++i) {
             const int column = i / 5;
             const int row = i % 5;
             d.controls.push_back(Control(ui::ControlKind::RadioButton, 103 + i, kConversionTexts[i],
-                                         {14 + 84 * column, 44 + 10 * row, 82, 10}));
+                                         {8 + 89 * column, 44 + 10 * row, 88, 10}));
         }
         d.controls.push_back(DefaultButton(1, "&Umrechnen", {30, 101, 56, 14}));
         d.controls.push_back(Button(2, "&Abbruch", {103, 101, 56, 14}));

@@ -39,14 +39,14 @@ const ui::DialogTemplate& TexEinstell() {
         d.caption = "TeX - Einstellungen";
         d.size = {132, 94};
         d.controls = {
-            Control(ui::ControlKind::GroupBox, kStaticId, "Schriftgröße", {6, 4, 120, 46}),
-            Control(ui::ControlKind::RadioButton, 103, "&Normal size", {14, 14, 104, 10}),
-            Control(ui::ControlKind::RadioButton, 104, "&Large size", {14, 25, 104, 10}),
-            Control(ui::ControlKind::RadioButton, 105, "&Huge size", {14, 36, 104, 10}),
-            Control(ui::ControlKind::GroupBox, kStaticId, "Umrahmung", {6, 52, 120, 22}),
-            Control(ui::ControlKind::CheckBox, 106, " &Rahmen", {14, 61, 104, 10}),
-            DefaultButton(1, "&OK", {14, 77, 48, 14}),
-            Button(2, "&Abbruch", {70, 77, 48, 14}),
+            Control(ui::ControlKind::GroupBox, kStaticId, "Schriftgröße", {6, 2, 120, 46}),
+            Control(ui::ControlKind::RadioButton, 103, "&Normal size", {14, 13, 104, 10}),
+            Control(ui::ControlKind::RadioButton, 104, "&Large size", {14, 23, 104, 10}),
+            Control(ui::ControlKind::RadioButton, 105, "&Huge size", {14, 33, 104, 10}),
+            Control(ui::ControlKind::GroupBox, kStaticId, "Umrahmung", {6, 50, 120, 25}),
+            Control(ui::ControlKind::CheckBox, 106, " &Rahmen", {14, 62, 104, 10}),
+            DefaultButton(1, "&OK", {14, 78, 48, 14}),
+            Button(2, "&Abbruch", {70, 78, 48, 14}),
         };
         return d;
     }();

@@ -56,16 +56,16 @@ const ui::DialogTemplate& SubstanceDialog() {
         d.controls = {
             Text(300, "", {8, 4, 231, 10}),
             Text(200, "", {8, 16, 100, 10}),
-            Label("Formel:", {8, 32, 40, 10}),
-            Edit(101, {50, 30, 189, 12}),
+            Label("Formel:", {8, 30, 40, 10}),
+            Edit(101, {50, 28, 189, 12}),
         };
         for (int i = 0; i < static_cast<int>(kQuantityLabels.size()); ++i) {
             const int x = i < kQuantityRows ? 8 : 128;
-            const int y = 46 + 13 * (i % kQuantityRows);
+            const int y = 44 + 13 * (i % kQuantityRows);
             d.controls.push_back(Label(kQuantityLabels[i], {x, y + 2, 56, 10}));
             d.controls.push_back(Edit(102 + i, {x + 58, y, 54, 12}));
         }
-        AddOkayCancel(d, 124);
+        AddOkayCancel(d, 125);
         return d;
     }();
     return dialog;

@@ -1,6 +1,7 @@
 #include "stoichiometry/mixed_phase_dialogs.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/ui/message_box.h"
 #include "resources/mixed_phase_dialogs.h"
@@ -22,13 +23,14 @@ constexpr int kFormulaEdit = 101;
 constexpr int kMolarMassEdit = 102;
 constexpr int kFirstQuantityEdit = 102;
 constexpr int kSubstanceNumberText = 200;
+constexpr int kFirstLine = 1;  // the workpad line of the first edit
 
 // The common frame of both dialogs: the workpad line of each edit and the
 // number reading that keeps the dialog open on a field without a number.
 class MixedPhaseDialog : public ui::DialogProcedure {
 public:
-    MixedPhaseDialog(State& state, ui::Window* owner, int firstEdit, int firstLine)
-        : state_(state), owner_(owner), firstEdit_(firstEdit), firstLine_(firstLine) {}
+    MixedPhaseDialog(State& state, ui::Window* owner, int firstEdit)
+        : state_(state), owner_(owner), firstEdit_(firstEdit) {}
     void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
         if (notification != ui::Notification::Clicked) return;
         if (id == kOk) {
@@ -42,23 +44,24 @@ public:
 protected:
     virtual void OnOk(ui::DialogHandle& dialog) = 0;
 
-    std::string& Line(int edit) {
-        return state_.workpad.lines[static_cast<std::size_t>(firstLine_ + edit - firstEdit_)];
-    }
+    int LineOf(int edit) const { return kFirstLine + edit - firstEdit_; }
     void FillEdits(ui::DialogHandle& dialog, int lastEdit) {
-        for (int edit = firstEdit_; edit <= lastEdit; ++edit) dialog.SetText(edit, Line(edit));
+        for (int edit = firstEdit_; edit <= lastEdit; ++edit) {
+            dialog.SetText(edit, state_.workpad.lines[static_cast<std::size_t>(LineOf(edit))]);
+        }
     }
     // The edit's text goes to its line; an empty field is 0 (not determined).
-    // False, with the focus on the edit, when the text is not a number.
+    // False, with the focus on the edit, when the text is not a number (or
+    // one out of range, which no result field could show again).
     bool ReadNumber(ui::DialogHandle& dialog, int edit, double& value) {
         const std::string text = dialog.Text(edit, kMixedPhaseFieldChars);
-        SetWorkpadLine(state_.workpad, firstLine_ + edit - firstEdit_, text);
+        SetWorkpadLine(state_.workpad, LineOf(edit), text);
         if (text.empty()) {
             value = 0.0;
             return true;
         }
         const ParsedNumber number = ParseNumber(text);
-        if (!OnlyBlanksAfter(text, number)) {
+        if (!OnlyBlanksAfter(text, number) || !std::isfinite(number.value)) {
             dialog.SetFocus(edit);
             return false;
         }
@@ -75,13 +78,12 @@ protected:
 
 private:
     int firstEdit_;
-    int firstLine_;
 };
 
 class MixtureDialog final : public MixedPhaseDialog {
 public:
     MixtureDialog(State& state, Mixture& mixture, ui::Window* owner)
-        : MixedPhaseDialog(state, owner, kFirstTotalEdit, 1), mixture_(mixture) {}
+        : MixedPhaseDialog(state, owner, kFirstTotalEdit), mixture_(mixture) {}
     std::string_view Name() const override { return "GEMISCH_DIALOG"; }
     void OnInit(ui::DialogHandle& dialog) override {
         FillEdits(dialog, kFirstTotalEdit + 3);
@@ -104,7 +106,7 @@ private:
 class SubstanceDialog final : public MixedPhaseDialog {
 public:
     SubstanceDialog(State& state, const SubstanceEntry& entry, SubstanceDialogMode mode, ui::Window* owner)
-        : MixedPhaseDialog(state, owner, kFormulaEdit, 1), entry_(entry), mode_(mode) {}
+        : MixedPhaseDialog(state, owner, kFormulaEdit), entry_(entry), mode_(mode) {}
     std::string_view Name() const override { return "MISCH_DIALOG"; }
     void OnInit(ui::DialogHandle& dialog) override {
         FillEdits(dialog, kFirstQuantityEdit + kQuantityCount - 1);
@@ -129,7 +131,7 @@ private:
     bool ReadFormula(ui::DialogHandle& dialog) {
         Substance& values = *entry_.values;
         const std::string formula = dialog.Text(kFormulaEdit, kFormulaInputChars);
-        SetWorkpadLine(state_.workpad, 1, formula);
+        SetWorkpadLine(state_.workpad, LineOf(kFormulaEdit), formula);
         *entry_.formula = formula;
         values.M = 0.0;
         if (!formula.empty()) {
@@ -145,7 +147,8 @@ private:
             const double molarMass = MolarMass(parsed.atomCounts, state_.stoich.elements);
             if (molarMass > 0.0) {
                 values.M = molarMass;
-                SetWorkpadLine(state_.workpad, 2, FieldNumber(kMixedPhaseFieldChars, "%14.5f", molarMass));
+                SetWorkpadLine(state_.workpad, LineOf(kMolarMassEdit),
+                               FieldNumber(kMixedPhaseFieldChars, "%14.5f", molarMass));
                 return true;
             }
         }
