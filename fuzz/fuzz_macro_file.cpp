@@ -1,0 +1,55 @@
+// The formula macro file reader on arbitrary bytes: fewer than 580 bytes are
+// refused; otherwise every name stays within 49 characters, the macros reach
+// the element table as finite masses, and writing them back and reading
+// again gives the same masses and, from the second writing on, the same file.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/text_routines.h"
+#include "stoichiometry/formula_macro.h"
+
+namespace {
+
+constexpr std::size_t kLargestInput = 2 * rtx::kMacroFileBytes;
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+bool SameMass(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > kLargestInput) return 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::optional<rtx::MacroSet> read = rtx::DecodeMacroFile(bytes);
+    Require(read.has_value() == (size >= rtx::kMacroFileBytes));
+    if (!read) return 0;
+    for (const std::string& name : read->names) Require(rtx::CharCount(name) <= rtx::kMacroNameChars);
+
+    rtx::ElementTable elements;
+    rtx::LoadElementSymbols(elements);
+    rtx::InitElementTable(elements);
+    rtx::MacroNames names;
+    rtx::ApplyMacros(*read, elements, names);
+    const rtx::MacroSet applied = rtx::MacrosOf(elements, names);
+    for (double mass : applied.masses) Require(std::isfinite(mass));
+    for (double mass : applied.masses) rtx::MacroMassText(mass);
+
+    const std::string written = rtx::EncodeMacroFile(*read);
+    Require(written.size() == rtx::kMacroFileBytes);
+    const std::optional<rtx::MacroSet> again = rtx::DecodeMacroFile(written);
+    Require(again.has_value());
+    for (int i = 0; i < rtx::kMacroCount; ++i) Require(SameMass(again->masses[i], read->masses[i]));
+    // Names with bytes the code page leaves unassigned come back with "?":
+    // from then on the file stays the same.
+    Require(rtx::EncodeMacroFile(*again) == written);
+    return 0;
+}
