@@ -18,7 +18,9 @@ namespace {
 
 QColor ToQColor(ui::Colour colour) { return {colour.r, colour.g, colour.b}; }
 
-bool HasVertical(ui::ScrollBars bars) { return bars == ui::ScrollBars::Vertical || bars == ui::ScrollBars::Both; }
+bool HasVertical(ui::ScrollBars bars) {
+    return bars == ui::ScrollBars::Vertical || bars == ui::ScrollBars::Both;
+}
 
 bool HasHorizontal(ui::ScrollBars bars) {
     return bars == ui::ScrollBars::Horizontal || bars == ui::ScrollBars::Both;

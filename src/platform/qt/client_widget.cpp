@@ -31,7 +31,8 @@ ClientWidget::ClientWidget(AppWindow& window, QColor background, QWidget* parent
 const QImage& ClientWidget::Render() {
     if (backing_.size() != size()) backing_ = QImage(size(), QImage::Format_RGB32);
     backing_.fill(background_);
-    if (ui::WindowProcedure* procedure = window_.LiveProcedure(); procedure != nullptr && !backing_.isNull()) {
+    if (ui::WindowProcedure* procedure = window_.LiveProcedure();
+        procedure != nullptr && !backing_.isNull()) {
         QPainter painter(&backing_);
         QtPainter adapter(painter);
         procedure->OnPaint(window_, adapter);
@@ -55,17 +56,13 @@ void ClientWidget::mousePressEvent(QMouseEvent* event) {
     SendMouse(ui::MouseAction::Press, *event);
 }
 
-void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
-    SendMouse(ui::MouseAction::Release, *event);
-}
+void ClientWidget::mouseReleaseEvent(QMouseEvent* event) { SendMouse(ui::MouseAction::Release, *event); }
 
 void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     SendMouse(ui::MouseAction::DoubleClick, *event);
 }
 
-void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
-    SendMouse(ui::MouseAction::Move, *event);
-}
+void ClientWidget::mouseMoveEvent(QMouseEvent* event) { SendMouse(ui::MouseAction::Move, *event); }
 
 void ClientWidget::SendMouse(ui::MouseAction action, const QMouseEvent& event) {
     ui::WindowProcedure* procedure = window_.LiveProcedure();

@@ -43,7 +43,8 @@ public:
             case ui::ControlKind::DefaultButton:
                 return PushButton(control, text);
             case ui::ControlKind::PictureButton:
-                return Clickable(control.id, new PictureButton(control.picture, text, &dialog_), setup_.buttonFocus);
+                return Clickable(control.id, new PictureButton(control.picture, text, &dialog_),
+                                 setup_.buttonFocus);
             case ui::ControlKind::CheckBox:
                 return Clickable(control.id, new QCheckBox(text, &dialog_), Qt::StrongFocus);
             case ui::ControlKind::RadioButton:
@@ -80,7 +81,8 @@ private:
         auto* edit = new QLineEdit(&dialog_);
         edit->setReadOnly(control.style & ui::kReadOnly);
         edit->setAlignment((control.style & ui::kRightAligned) ? Qt::AlignRight : Qt::AlignLeft);
-        QObject::connect(edit, &QLineEdit::textEdited, edit, Notifier(control.id, ui::Notification::EditChanged));
+        QObject::connect(edit, &QLineEdit::textEdited, edit,
+                         Notifier(control.id, ui::Notification::EditChanged));
         return edit;
     }
 
@@ -127,7 +129,8 @@ private:
 
     QWidget* ComboBox(int id) {
         auto* combo = new QComboBox(&dialog_);
-        QObject::connect(combo, &QComboBox::activated, combo, Notifier(id, ui::Notification::SelectionChanged));
+        QObject::connect(combo, &QComboBox::activated, combo,
+                         Notifier(id, ui::Notification::SelectionChanged));
         return combo;
     }
 
@@ -146,8 +149,9 @@ void Place(QWidget& widget, const ui::ControlTemplate& control, ui::BaseUnits un
     // A combo box's template height includes its dropped-down list.
     if (control.kind == ui::ControlKind::ComboBox) rect.setHeight(widget.sizeHint().height());
     widget.setGeometry(rect);
-    if (auto* shade = qobject_cast<QFrame*>(&widget); shade != nullptr && control.kind == ui::ControlKind::Shade) {
-        const QFrame::Shape shape = rect.height() <= kThinShade ? QFrame::HLine
+    if (auto* shade = qobject_cast<QFrame*>(&widget);
+        shade != nullptr && control.kind == ui::ControlKind::Shade) {
+        const QFrame::Shape shape = rect.height() <= kThinShade  ? QFrame::HLine
                                     : rect.width() <= kThinShade ? QFrame::VLine
                                                                  : QFrame::Panel;
         shade->setFrameStyle(shape | QFrame::Sunken);

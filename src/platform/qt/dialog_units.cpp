@@ -28,8 +28,8 @@ int HorizontalPixels(int dialogUnits, ui::BaseUnits units) { return Scale(dialog
 int VerticalPixels(int dialogUnits, ui::BaseUnits units) { return Scale(dialogUnits, units.vertical, 8); }
 
 QRect ToPixels(const ui::Rect& rect, ui::BaseUnits units) {
-    return {HorizontalPixels(rect.x, units), VerticalPixels(rect.y, units), HorizontalPixels(rect.width, units),
-            VerticalPixels(rect.height, units)};
+    return {HorizontalPixels(rect.x, units), VerticalPixels(rect.y, units),
+            HorizontalPixels(rect.width, units), VerticalPixels(rect.height, units)};
 }
 
 QSize ToPixels(ui::Size size, ui::BaseUnits units) {

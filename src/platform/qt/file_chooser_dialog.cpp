@@ -126,7 +126,8 @@ private:
 
 }  // namespace
 
-std::optional<std::string> RunFileChooser(OwnerModality& modality, QWidget* owner, const ui::FileRequest& request) {
+std::optional<std::string> RunFileChooser(OwnerModality& modality, QWidget* owner,
+                                          const ui::FileRequest& request) {
     FileChooserDialog dialog(request, modality, owner);
     if (modality.Run(dialog, owner) != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();

@@ -13,12 +13,12 @@ struct KeyPair {
 };
 
 constexpr std::array<KeyPair, 19> kNamedKeys{{
-    {Qt::Key_Backspace, vk::Back},   {Qt::Key_Tab, vk::Tab},         {Qt::Key_Backtab, vk::Tab},
-    {Qt::Key_Return, vk::Enter},     {Qt::Key_Enter, vk::Enter},     {Qt::Key_Escape, vk::Escape},
-    {Qt::Key_PageUp, vk::PageUp},    {Qt::Key_PageDown, vk::PageDown}, {Qt::Key_End, vk::End},
-    {Qt::Key_Home, vk::Home},        {Qt::Key_Left, vk::Left},       {Qt::Key_Up, vk::Up},
-    {Qt::Key_Right, vk::Right},      {Qt::Key_Down, vk::Down},       {Qt::Key_Insert, vk::Insert},
-    {Qt::Key_Delete, vk::Delete},    {Qt::Key_Plus, vk::Plus},       {Qt::Key_Minus, vk::Minus},
+    {Qt::Key_Backspace, vk::Back}, {Qt::Key_Tab, vk::Tab},           {Qt::Key_Backtab, vk::Tab},
+    {Qt::Key_Return, vk::Enter},   {Qt::Key_Enter, vk::Enter},       {Qt::Key_Escape, vk::Escape},
+    {Qt::Key_PageUp, vk::PageUp},  {Qt::Key_PageDown, vk::PageDown}, {Qt::Key_End, vk::End},
+    {Qt::Key_Home, vk::Home},      {Qt::Key_Left, vk::Left},         {Qt::Key_Up, vk::Up},
+    {Qt::Key_Right, vk::Right},    {Qt::Key_Down, vk::Down},         {Qt::Key_Insert, vk::Insert},
+    {Qt::Key_Delete, vk::Delete},  {Qt::Key_Plus, vk::Plus},         {Qt::Key_Minus, vk::Minus},
     {Qt::Key_Period, vk::Period},
 }};
 

@@ -63,8 +63,8 @@ ui::Answer EscapeAnswer(const std::vector<ButtonText>& buttons) {
 
 }  // namespace
 
-ui::Answer RunMessageBox(OwnerModality& modality, QWidget* owner, std::string_view text, std::string_view caption,
-                         ui::Icon icon, ui::Buttons buttons) {
+ui::Answer RunMessageBox(OwnerModality& modality, QWidget* owner, std::string_view text,
+                         std::string_view caption, ui::Icon icon, ui::Buttons buttons) {
     QMessageBox box(owner);
     box.setObjectName(QStringLiteral("MessageBox"));
     ApplyDialogLook(box);

@@ -10,7 +10,7 @@ namespace ui::qt {
 
 class OwnerModality;
 
-ui::Answer RunMessageBox(OwnerModality& modality, QWidget* owner, std::string_view text, std::string_view caption,
-                         ui::Icon icon, ui::Buttons buttons);
+ui::Answer RunMessageBox(OwnerModality& modality, QWidget* owner, std::string_view text,
+                         std::string_view caption, ui::Icon icon, ui::Buttons buttons);
 
 }  // namespace ui::qt

@@ -36,7 +36,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
     const QRect outer = rect();
     const bool down = isDown() || isChecked();
     painter.fillRect(outer, palette().color(QPalette::Button));
-    const QRect face = outer.adjusted(kBevel + 1, kBevel + 1, -kBevel - 1, -kBevel - 1).translated(down, down);
+    const QRect face =
+        outer.adjusted(kBevel + 1, kBevel + 1, -kBevel - 1, -kBevel - 1).translated(down, down);
     if (picture_ != nullptr) {
         DrawPicture(painter, *picture_, face);
     } else {

@@ -24,23 +24,30 @@ QPolygonF ToPolygon(const std::vector<ui::Point>& points) {
     return polygon;
 }
 
-// Outlines keep at least one pixel at small sizes; the grid scales them otherwise.
+// Pen widths scale with the grid, keeping at least one pixel at small sizes.
 QPen OutlinePen(const ui::PictureShape& shape, qreal scale) {
     if (shape.penWidth <= 0) return Qt::NoPen;
     QPen pen(ToQColor(shape.pen));
     pen.setCosmetic(true);
     pen.setWidthF(std::max<qreal>(1.0, shape.penWidth * scale));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
     return pen;
 }
 
+// The anchor is the centre of the drawn text.
 void DrawText(QPainter& painter, const ui::PictureShape& shape) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setBold(true);
     font.setPixelSize(std::max(1, shape.textHeight));
     painter.setFont(font);
     painter.setPen(ToQColor(shape.pen));
-    const QPointF anchor = ToQPoint(shape.points.front());
-    painter.drawText(anchor + QPointF(0, QFontMetricsF(font).ascent()), ToQString(shape.text));
+    const QString text = ToQString(shape.text);
+    const QFontMetricsF metrics(font);
+    const QPointF centre = ToQPoint(shape.points.front());
+    painter.drawText(QPointF(centre.x() - metrics.horizontalAdvance(text) / 2,
+                             centre.y() + (metrics.ascent() - metrics.descent()) / 2),
+                     text);
 }
 
 // Each kind needs this many points; shapes with fewer are skipped.

@@ -86,7 +86,8 @@ void QtBackend::Quit(int exitCode) {
     QCoreApplication::exit(exitCode);
 }
 
-int QtBackend::RunModalDialog(const DialogTemplate& dialogTemplate, DialogProcedure& procedure, Window* owner) {
+int QtBackend::RunModalDialog(const DialogTemplate& dialogTemplate, DialogProcedure& procedure,
+                              Window* owner) {
     AppWindow* window = OwnerOf(owner);
     const QPointer<TemplateDialog> dialog =
         new TemplateDialog(dialogTemplate, procedure, DialogKind::Modal, *modality_, window);
@@ -96,13 +97,14 @@ int QtBackend::RunModalDialog(const DialogTemplate& dialogTemplate, DialogProced
     return result;
 }
 
-DialogHandle* QtBackend::CreateModelessDialog(const DialogTemplate& dialogTemplate, DialogProcedure& procedure,
-                                              Window* owner, Placement placement, Point position) {
+DialogHandle* QtBackend::CreateModelessDialog(const DialogTemplate& dialogTemplate,
+                                              DialogProcedure& procedure, Window* owner, Placement placement,
+                                              Point position) {
     AppWindow* window = OwnerOf(owner);
     const bool inside = placement == Placement::ChildTopLeft && window != nullptr;
     QWidget* parent = inside ? &window->ClientFrame() : window;
-    auto* dialog = new TemplateDialog(dialogTemplate, procedure, inside ? DialogKind::ChildRow : DialogKind::Floating,
-                                      *modality_, parent);
+    auto* dialog = new TemplateDialog(
+        dialogTemplate, procedure, inside ? DialogKind::ChildRow : DialogKind::Floating, *modality_, parent);
     if (inside) {
         OwnerModality::KeepInput(*dialog);
         dialog->move(0, 0);
@@ -167,7 +169,9 @@ Size QtBackend::ScreenSize() {
     return {screen->size().width(), screen->size().height()};
 }
 
-void QtBackend::SetApplicationIcon(const Picture& picture) { QApplication::setWindowIcon(PictureIcon(picture)); }
+void QtBackend::SetApplicationIcon(const Picture& picture) {
+    QApplication::setWindowIcon(PictureIcon(picture));
+}
 
 AppWindow* QtBackend::OwnerOf(Window* owner) const {
     if (owner != nullptr) return dynamic_cast<AppWindow*>(owner);

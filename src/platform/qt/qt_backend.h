@@ -35,7 +35,8 @@ public:
     int RunEventLoop() override;
     void Quit(int exitCode) override;
 
-    int RunModalDialog(const DialogTemplate& dialogTemplate, DialogProcedure& procedure, Window* owner) override;
+    int RunModalDialog(const DialogTemplate& dialogTemplate, DialogProcedure& procedure,
+                       Window* owner) override;
     DialogHandle* CreateModelessDialog(const DialogTemplate& dialogTemplate, DialogProcedure& procedure,
                                        Window* owner, Placement placement, Point position) override;
 

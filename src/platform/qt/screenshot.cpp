@@ -22,7 +22,8 @@ std::pair<int, int> StackingKey(const QWidget& window) {
     if (window.windowType() == Qt::Tool) rank = 1;
     if (window.windowType() == Qt::Dialog) rank = 2;
     int depth = 0;
-    for (const QWidget* owner = window.parentWidget(); owner != nullptr; owner = owner->parentWidget()) ++depth;
+    for (const QWidget* owner = window.parentWidget(); owner != nullptr; owner = owner->parentWidget())
+        ++depth;
     return {rank, depth};
 }
 
@@ -63,7 +64,8 @@ void ScheduleScreenshotAndExit(const QString& path, int delayMs) {
     QTimer::singleShot(0, qApp, [path, delayMs] {
         QTimer::singleShot(delayMs, qApp, [path] {
             const bool saved = GrabScreen().save(path, "PNG");
-            if (!saved) std::fprintf(stderr, "retortix: Das Bildschirmfoto konnte nicht gespeichert werden.\n");
+            if (!saved)
+                std::fprintf(stderr, "retortix: Das Bildschirmfoto konnte nicht gespeichert werden.\n");
             std::fflush(nullptr);
             // Straight out, wherever the program stands (a modal dialog may be up).
             std::_Exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
