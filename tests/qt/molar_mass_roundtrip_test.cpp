@@ -1,0 +1,111 @@
+// The whole program on the Qt backend: start-up, the about box, the molar mass
+// of H2O through the real formula dialog, and the workpad list it fills.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "shell/main_window.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+
+namespace {
+
+QWidget* ShownDialog(const QString& templateName) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->objectName() == templateName) return widget;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* Control(const QWidget& dialog, int id) {
+    return dialog.findChild<T*>(QString::number(id));
+}
+
+// Steps the user's part: each step waits until its dialog is up, acts on it,
+// and hands over to the next. A step that never finds its dialog fails the
+// test by timing out the program run.
+class UserDriver final {
+public:
+    using Step = std::function<bool()>;
+    explicit UserDriver(std::vector<Step> steps) : steps_(std::move(steps)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (next_ < steps_.size() && steps_[next_]()) ++next_;
+        });
+        timer_.start(20);
+    }
+    bool Finished() const { return next_ == steps_.size(); }
+
+private:
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QTimer timer_;
+};
+
+TEST(MolarMassRoundTrip, FormulaDialogFillsTheWorkpadList) {
+    auto state = std::make_unique<rtx::State>();
+    if (const char* home = std::getenv("RTX_HOME")) state->shell.programFolder = home;
+    QStringList workpadEntries;
+    QString formulaPreset = "unread";
+
+    UserDriver driver({
+        [] {
+            QWidget* about = ShownDialog("DESIGN");
+            if (about == nullptr) return false;
+            Control<QAbstractButton>(*about, 1)->click();
+            return true;
+        },
+        [&] {
+            // Ctrl+M and M land here; the menu command is the same.
+            QTimer::singleShot(0, [&] { rtx::RunMainCommand(*state, 102); });
+            return true;
+        },
+        [&] {
+            QWidget* input = ShownDialog("MOLMASS_INPUT");
+            if (input == nullptr) return false;
+            auto* edit = Control<QLineEdit>(*input, 101);
+            formulaPreset = edit->text();
+            edit->setText("H2O");
+            Control<QAbstractButton>(*input, 1)->click();
+            return true;
+        },
+        [&] {
+            QWidget* workpad = ShownDialog("ZPAD");
+            if (workpad == nullptr) return false;
+            auto* list = Control<QListWidget>(*workpad, 110);
+            for (int i = 0; i < list->count(); ++i) workpadEntries << list->item(i)->text();
+            Control<QAbstractButton>(*workpad, 1)->click();
+            return true;
+        },
+        [&] {
+            if (ShownDialog("ZPAD") != nullptr) return false;
+            state->shell.mainWindow->Destroy();
+            return true;
+        },
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the round trip did not finish";
+        QApplication::exit(1);
+    });
+    deadline.start(20000);
+
+    EXPECT_EQ(rtx::RunRetortix(*state), 0);
+    EXPECT_TRUE(driver.Finished());
+    EXPECT_EQ(formulaPreset, "");
+    EXPECT_EQ(workpadEntries, (QStringList{"Molmassenbestimmung einer chemischen Formel ", " ",
+                                           " Molmasse H2O = 18.01520"}));
+    EXPECT_EQ(state->dialogs.currentFormula, "H2O");
+}
+
+}  // namespace
