@@ -30,7 +30,7 @@ std::vector<std::string> EquationQuantityLines(std::string_view equation, const 
     std::string used = Format("%12.5f", amount);
     RemoveBlanks(used);
     std::vector<std::string> lines = {
-        " " + std::string(equation),
+        std::string(" ").append(equation),
         " Eingesetzte Menge (r.S.) = " + used,
         " ",
         " Formel / Mengenanteile",
