@@ -7,6 +7,7 @@
 #include "platform/ui/message_box.h"
 #include "resources/shell_dialogs.h"
 #include "shell/centre_dialog.h"
+#include "shell/input_dialog.h"
 #include "shell/text_routines.h"
 #include "stoichiometry/state_code.h"
 
@@ -14,49 +15,24 @@ namespace rtx {
 
 namespace {
 
-constexpr int kOk = 1;
 constexpr int kCancel = 2;
 constexpr std::size_t kValueTextChars = 39;
 
-// The common frame of every shared dialog: its state, name, owner, and the
-// Abbruch path, which is the same everywhere.
-class SharedDialog : public ui::DialogProcedure {
-public:
-    SharedDialog(State& state, std::string_view name, ui::Window* owner)
-        : state_(state), name_(name), owner_(owner) {}
-    std::string_view Name() const override { return name_; }
-    void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
-        if (notification != ui::Notification::Clicked) return;
-        if (id == kOk) {
-            OnOk(dialog);
-        } else if (id == kCancel) {
-            state_.dialogs.cancelFlag = true;
-            dialog.End(1);
-        }
-    }
-
-protected:
-    virtual void OnOk(ui::DialogHandle& dialog) = 0;
-    void Centre(ui::DialogHandle& dialog) {
-        const ui::Size size = dialog.Template().size;
-        CentreDialog(dialog, state_.shell.screenSize, size.width, size.height);
-    }
-    void Warn(std::string_view text, std::string_view caption) {
-        ui::MessageBox(owner_, text, caption, ui::Icon::Warning);
-    }
-    State& state_;
-    std::string_view name_;
-    ui::Window* owner_;
-};
+// The title line and the two labels of the two-field dialog UMRECHNUNG.
+void SetTitleAndLabels(ui::DialogHandle& dialog, const DialogBuffers& buffers) {
+    dialog.SetText(65531, buffers.dialogTitle);
+    dialog.SetText(65532, buffers.firstLabel);
+    dialog.SetText(65530, buffers.secondLabel);
+}
 
 bool RestIsBlank(std::string_view text, std::size_t stop) {
     return text.find_first_not_of(' ', stop) == std::string_view::npos;
 }
 
-class FormulaDialog final : public SharedDialog {
+class FormulaDialog final : public InputDialog {
 public:
     FormulaDialog(State& state, const FormulaDialogOptions& options)
-        : SharedDialog(state, options.name, options.owner) {}
+        : InputDialog(state, options.name, options.owner) {}
     void OnInit(ui::DialogHandle& dialog) override {
         dialog.SetText(65523, state_.dialogs.dialogTitle);
         dialog.SetText(101, state_.shell.formulaBuffering ? state_.dialogs.currentFormula : "");
@@ -78,14 +54,12 @@ private:
     }
 };
 
-class FormulaAmountDialog final : public SharedDialog {
+class FormulaAmountDialog final : public InputDialog {
 public:
     FormulaAmountDialog(State& state, const FormulaAmountOptions& options)
-        : SharedDialog(state, options.name, options.owner), target_(options.target) {}
+        : InputDialog(state, options.name, options.owner), target_(options.target) {}
     void OnInit(ui::DialogHandle& dialog) override {
-        dialog.SetText(65531, state_.dialogs.dialogTitle);
-        dialog.SetText(65532, state_.dialogs.firstLabel);
-        dialog.SetText(65530, state_.dialogs.secondLabel);
+        SetTitleAndLabels(dialog, state_.dialogs);
         dialog.SetText(101, target_ == FormulaTarget::CurrentFormula ? state_.dialogs.currentFormula : "");
         dialog.SetText(103, "");
         Centre(dialog);
@@ -117,14 +91,12 @@ private:
     FormulaTarget target_;
 };
 
-class TwoValueDialog final : public SharedDialog {
+class TwoValueDialog final : public InputDialog {
 public:
     TwoValueDialog(State& state, const TwoValueOptions& options)
-        : SharedDialog(state, options.name, options.owner), lowerPreset_(options.lowerPreset) {}
+        : InputDialog(state, options.name, options.owner), lowerPreset_(options.lowerPreset) {}
     void OnInit(ui::DialogHandle& dialog) override {
-        dialog.SetText(65531, state_.dialogs.dialogTitle);
-        dialog.SetText(65532, state_.dialogs.firstLabel);
-        dialog.SetText(65530, state_.dialogs.secondLabel);
+        SetTitleAndLabels(dialog, state_.dialogs);
         dialog.SetText(101, "");
         dialog.SetText(103, lowerPreset_ == LowerPreset::TextBuffer ? state_.dialogs.textBuffer : "");
         Centre(dialog);
@@ -148,10 +120,10 @@ private:
     LowerPreset lowerPreset_;
 };
 
-class OneValueDialog final : public SharedDialog {
+class OneValueDialog final : public InputDialog {
 public:
     OneValueDialog(State& state, const OneValueOptions& options)
-        : SharedDialog(state, options.name, options.owner), options_(options) {}
+        : InputDialog(state, options.name, options.owner), options_(options) {}
     void OnInit(ui::DialogHandle& dialog) override {
         dialog.SetText(65525, state_.dialogs.dialogTitle);
         dialog.SetText(104, Preset());
@@ -213,10 +185,10 @@ std::optional<long> LeadingInteger(std::string_view text) {
     return negative ? -value : value;
 }
 
-class CountDialog final : public SharedDialog {
+class CountDialog final : public InputDialog {
 public:
     CountDialog(State& state, const CountOptions& options)
-        : SharedDialog(state, options.name, options.owner), options_(options) {}
+        : InputDialog(state, options.name, options.owner), options_(options) {}
     void OnInit(ui::DialogHandle& dialog) override {
         dialog.SetText(65525, options_.prompt);
         dialog.SetText(104, options_.preset);

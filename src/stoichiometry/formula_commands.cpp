@@ -2,7 +2,7 @@
 
 #include "platform/ui/message_box.h"
 #include "resources/shell_dialogs.h"
-#include "shell/centre_dialog.h"
+#include "shell/input_dialog.h"
 #include "shell/shared_dialogs.h"
 #include "shell/text_routines.h"
 #include "shell/workpad.h"
@@ -14,34 +14,26 @@ namespace rtx {
 
 namespace {
 
-// FMENGE_EINGABE: the amount of substance and its purity.
-class QuantityDialog final : public ui::DialogProcedure {
+// FMENGE_EINGABE: the amount of substance and its purity; no value is refused.
+class QuantityDialog final : public InputDialog {
 public:
-    explicit QuantityDialog(State& state) : state_(state) {}
-    std::string_view Name() const override { return "FMENGE_EINGABE"; }
+    QuantityDialog(State& state, ui::Window* owner) : InputDialog(state, "FMENGE_EINGABE", owner) {}
     void OnInit(ui::DialogHandle& dialog) override {
         dialog.SetText(65534, state_.dialogs.dialogTitle);
         dialog.SetText(101, "");
         dialog.SetText(103, "100");
         dialog.SetFocus(101);
-        CentreDialog(dialog, state_.shell.screenSize, 158, 90);
-    }
-    void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
-        if (notification != ui::Notification::Clicked) return;
-        if (id == 1) {
-            const double amount = ParseNumber(dialog.Text(101, kNumberInputChars)).value;
-            const double purity = ParseNumber(dialog.Text(103, kNumberInputChars)).value;
-            state_.stoich.usedAmount = UsedAmount(amount, purity);
-            dialog.End(1);
-        } else if (id == 2) {
-            state_.dialogs.cancelFlag = true;
-            state_.stoich.formula.stateCode = state::kOk;
-            dialog.End(1);
-        }
+        Centre(dialog);
     }
 
 private:
-    State& state_;
+    void OnOk(ui::DialogHandle& dialog) override {
+        const double amount = ParseNumber(dialog.Text(101, kNumberInputChars)).value;
+        const double purity = ParseNumber(dialog.Text(103, kNumberInputChars)).value;
+        state_.stoich.usedAmount = UsedAmount(amount, purity);
+        dialog.End(1);
+    }
+    void OnCancel() override { state_.stoich.formula.stateCode = state::kOk; }
 };
 
 // The formula dialog and its molar mass in FirstValue; false when there is
@@ -94,7 +86,7 @@ void FormulaQuantitiesCommand(State& state, ui::Window* owner) {
     SetWorkpadLine(state.workpad, 0, title);
     if (!ReadFormula(state, owner)) return;
     state.dialogs.dialogTitle = "Menge " + state.dialogs.currentFormula + " eingeben :";
-    QuantityDialog quantity(state);
+    QuantityDialog quantity(state, owner);
     ui::RunModalDialog(res::MengeEing(), quantity, owner);
     if (state.dialogs.cancelFlag) return;
     WriteWorkpadResult(state.workpad, title,
