@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <climits>
 #include <deque>
 #include <functional>
@@ -905,7 +906,7 @@ TEST_F(BackendTest, ListsHoldEntriesAndSelectionsAndReportTheUsersChoice) {
         dialog.SelectListItem(120, 2, true);
         dialog.SelectListItem(120, 7, true);
         EXPECT_EQ(dialog.SelectedListItems(120), (std::vector<int>{1, 2}));
-        EXPECT_EQ(dialog.Text(120, 20), "H2O");
+        EXPECT_EQ(dialog.Text(120, 20), "") << "a list box has no text";
         dialog.SelectListItem(120, 1, false);
         EXPECT_EQ(dialog.SelectedListItems(120), std::vector<int>{2});
         dialog.SelectListItem(120, -1, false);
@@ -922,6 +923,8 @@ TEST_F(BackendTest, ListsHoldEntriesAndSelectionsAndReportTheUsersChoice) {
         dialog.SelectListItem(122, 1, true);
         EXPECT_EQ(dialog.Text(122, 10), "g");
         EXPECT_EQ(dialog.SelectedListItems(122), std::vector<int>{1});
+        dialog.SetText(122, "kg");
+        EXPECT_EQ(dialog.Text(122, 10), "kg");
         dialog.ClearList(122);
         EXPECT_EQ(dialog.ListCount(122), 0);
     };
@@ -933,6 +936,7 @@ TEST_F(BackendTest, ListsHoldEntriesAndSelectionsAndReportTheUsersChoice) {
             Click(*list->viewport(), item);
             SendMouse(*list->viewport(), QEvent::MouseButtonDblClick, item, Qt::LeftButton, Qt::LeftButton);
             SendMouse(*list->viewport(), QEvent::MouseButtonRelease, item, Qt::LeftButton, Qt::NoButton);
+            Type(*ControlOf<QComboBox>(*dialog, 122)->lineEdit(), QStringLiteral("t"));
         }
         procedure.handle->End(0);
     });
@@ -940,7 +944,8 @@ TEST_F(BackendTest, ListsHoldEntriesAndSelectionsAndReportTheUsersChoice) {
     const Lines events = log.Take();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), "L: command 120 selection-changed");
-    EXPECT_EQ(events.back(), "L: command 120 double-clicked");
+    EXPECT_EQ(events[events.size() - 2], "L: command 120 double-clicked");
+    EXPECT_EQ(events.back(), "L: command 122 edit-changed");
 }
 
 TEST_F(BackendTest, RadioButtonsGroupByGroupBoxAndCheckBoxesToggleThemselves) {
@@ -982,6 +987,14 @@ TEST_F(BackendTest, RadioButtonsGroupByGroupBoxAndCheckBoxesToggleThemselves) {
 
 // ---- Button rows
 
+struct PaintCounter final : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
 TEST_F(BackendTest, SymbolRowSitsAtTheClientsTopLeftAndShowsProgressAtOnce) {
     ui::WindowSpec spec;
     spec.menu = &ToyMenu();
@@ -996,8 +1009,13 @@ TEST_F(BackendTest, SymbolRowSitsAtTheClientsTopLeftAndShowsProgressAtOnce) {
     EXPECT_EQ(widget.mapToGlobal(QPoint(0, 0)), Client(window).mapToGlobal(QPoint(0, 0)));
     EXPECT_EQ(widget.size(), ToPixels(ui::Size{200, 22}, row->DialogBaseUnits()));
 
+    // A long computation writes its progress without returning to the event loop.
+    ASSERT_TRUE(WaitFor([&] { return QtWindow(window).windowHandle()->isExposed(); }));
+    PaintCounter paints;
+    ControlOf<QLabel>(widget, 65520)->installEventFilter(&paints);
     row->SetText(65520, "Level 1 ...");
     EXPECT_EQ(ControlOf<QLabel>(widget, 65520)->text(), QStringLiteral("Level 1 ..."));
+    EXPECT_GE(paints.count, 1) << "painted at once";
 
     auto* button = ControlOf<QAbstractButton>(widget, 550);
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << "keys stay with the main window";

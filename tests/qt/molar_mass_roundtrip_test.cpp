@@ -103,8 +103,8 @@ TEST(MolarMassRoundTrip, FormulaDialogFillsTheWorkpadList) {
     EXPECT_EQ(rtx::RunRetortix(*state), 0);
     EXPECT_TRUE(driver.Finished());
     EXPECT_EQ(formulaPreset, "");
-    EXPECT_EQ(workpadEntries, (QStringList{"Molmassenbestimmung einer chemischen Formel ", " ",
-                                           " Molmasse H2O = 18.01520"}));
+    EXPECT_EQ(workpadEntries,
+              (QStringList{"Molmassenbestimmung einer chemischen Formel ", " ", " Molmasse H2O = 18.01520"}));
     EXPECT_EQ(state->dialogs.currentFormula, "H2O");
 }
 

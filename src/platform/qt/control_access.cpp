@@ -19,13 +19,6 @@ QListWidget* AsList(QWidget& control) { return qobject_cast<QListWidget*>(&contr
 const QComboBox* AsCombo(const QWidget& control) { return qobject_cast<const QComboBox*>(&control); }
 QComboBox* AsCombo(QWidget& control) { return qobject_cast<QComboBox*>(&control); }
 
-QString FirstSelectedEntry(const QListWidget& list) {
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->isSelected()) return list.item(row)->text();
-    }
-    return {};
-}
-
 void SelectInList(QListWidget& list, int index, bool selected) {
     if (index == -1) {
         if (selected) {
@@ -62,7 +55,6 @@ QString ControlText(const QWidget& control) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
     if (const auto* group = qobject_cast<const QGroupBox*>(&control)) return group->title();
     if (const auto* combo = AsCombo(control)) return combo->currentText();
-    if (const auto* list = AsList(control)) return FirstSelectedEntry(*list);
     return {};
 }
 
@@ -80,7 +72,7 @@ void SetControlText(QWidget& control, const QString& text) {
     } else if (auto* group = qobject_cast<QGroupBox*>(&control)) {
         group->setTitle(text);
     } else if (auto* combo = AsCombo(control)) {
-        if (const int index = combo->findText(text); index >= 0) combo->setCurrentIndex(index);
+        combo->setEditText(text);
     }
 }
 

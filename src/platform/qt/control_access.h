@@ -8,7 +8,7 @@
 
 namespace ui::qt {
 
-// A list's text is its first selected entry; a multi-line edit's lines end in CRLF.
+// A list box has no text; a multi-line edit's lines end in CRLF.
 QString ControlText(const QWidget& control);
 void SetControlText(QWidget& control, const QString& text);
 

@@ -127,10 +127,15 @@ private:
         return list;
     }
 
+    // A drop-down list with an edit field: the user picks an entry or types.
     QWidget* ComboBox(int id) {
         auto* combo = new QComboBox(&dialog_);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(combo, &QComboBox::activated, combo,
                          Notifier(id, ui::Notification::SelectionChanged));
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                         Notifier(id, ui::Notification::EditChanged));
         return combo;
     }
 
