@@ -1071,6 +1071,33 @@ TEST_F(BackendTest, AModalDialogBlocksOnlyItsOwnerWhileTheButtonRowsStayUsable) 
     EXPECT_EQ(log.Take(), Lines{"main: mouse press 300 300 left held"});
 }
 
+TEST_F(BackendTest, ADialogBeneathAMessageBoxWaitsForTheAnswer) {
+    ui::Window& main = OpenWindow(NewWindowProcedure("main"));
+    ScriptedDialog procedure(log, "D");
+    procedure.onCommand = [&main](ui::DialogHandle& dialog, int id, ui::Notification) {
+        if (id != 1) return;
+        WhenShown([] {
+            if (QWidget* input = FindShown(QStringLiteral("TOY_INPUT"))) {
+                auto* cancel = ControlOf<QAbstractButton>(*input, 2);
+                Click(*cancel, cancel->rect().center());
+                PressKey(*ControlOf<QLineEdit>(*input, 101), Qt::Key_Escape);
+                input->close();
+            }
+            if (QWidget* box = FindShown(QStringLiteral("MessageBox"))) {
+                box->findChild<QPushButton*>()->click();
+            }
+        });
+        ui::MessageBox(&main, "Formel-Eingabefehler !", " Unbekanntes Element entdeckt !", ui::Icon::Warning);
+        dialog.End(1);
+    };
+    WhenShown([] {
+        if (QWidget* input = FindShown(QStringLiteral("TOY_INPUT")))
+            ControlOf<QAbstractButton>(*input, 1)->click();
+    });
+    EXPECT_EQ(ui::RunModalDialog(InputDialog(), procedure, &main), 1);
+    EXPECT_EQ(log.Take(), Lines{"D: command 1 clicked"});
+}
+
 TEST_F(BackendTest, ScreenshotShowsTheWindowsWithTheModalDialogOnTop) {
     ui::WindowSpec spec;
     spec.show = ui::ShowState::Maximised;

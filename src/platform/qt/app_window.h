@@ -21,7 +21,7 @@ public:
     AppWindow(const ui::WindowSpec& spec, ui::WindowProcedure& procedure, OwnerModality& modality,
               QWidget* owner);
 
-    // Maximised, at the spec's rectangle, or at the system's default place.
+    // Maximised, at the WindowSpec's rectangle, or at the system's default place.
     void ShowAsSpecified();
 
     const ui::WindowSpec& Spec() const override;

@@ -166,7 +166,8 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void TemplateDialog::reject() {
-    if (ended_) return;
+    // A dialog beneath another modal one waits until that one is answered.
+    if (ended_ || modality_.IsBlocked(this)) return;
     if (IsModeless()) {
         procedure_.OnSystemClose(*this);
     } else {
