@@ -1,7 +1,7 @@
 #include "stoichiometry/conversion_dialogs.h"
 
 #include "resources/conversion_dialogs.h"
-#include "shell/centre_dialog.h"
+#include "shell/input_dialog.h"
 #include "shell/shared_dialogs.h"
 #include "shell/text_routines.h"
 #include "stoichiometry/unit_conversion.h"
@@ -10,30 +10,19 @@ namespace rtx {
 
 namespace {
 
-constexpr int kConvert = 1;
-constexpr int kCancel = 2;
 constexpr int kInput = 101;
 constexpr int kOutput = 102;
 
-class UnitConversionDialog final : public ui::DialogProcedure {
+// "&Umrechnen" is the dialog's button 1: it converts and keeps the dialog open.
+class UnitConversionDialog final : public InputDialog {
 public:
-    explicit UnitConversionDialog(State& state) : state_(state) {}
-    std::string_view Name() const override { return "EINHEITEN_DIALOG"; }
+    UnitConversionDialog(State& state, ui::Window* owner) : InputDialog(state, "EINHEITEN_DIALOG", owner) {}
     void OnInit(ui::DialogHandle& dialog) override {
         dialog.SetText(kInput, "");
         dialog.SetText(kOutput, "");
         dialog.SetChecked(kFirstUnitConversion, true);
         dialog.SetFocus(kInput);
-        CentreDialog(dialog, state_.shell.screenSize, 189, 119);
-    }
-    void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
-        if (notification != ui::Notification::Clicked) return;
-        if (id == kConvert) {
-            Convert(dialog);
-            dialog.SetFocus(kInput);
-        } else if (id == kCancel) {
-            dialog.End(1);
-        }
+        Centre(dialog);
     }
 
 private:
@@ -42,6 +31,10 @@ private:
             if (dialog.IsChecked(id)) return static_cast<UnitConversion>(id);
         }
         return std::nullopt;
+    }
+    void OnOk(ui::DialogHandle& dialog) override {
+        Convert(dialog);
+        dialog.SetFocus(kInput);
     }
     void Convert(ui::DialogHandle& dialog) {
         const std::string input = dialog.Text(kInput, kValueInputChars);
@@ -52,13 +45,12 @@ private:
         dialog.SetText(kOutput, UnitResultText(state_.dialogs.secondValue));
         if (conversion) dialog.SetChecked(static_cast<int>(*conversion), true);
     }
-    State& state_;
 };
 
 }  // namespace
 
 void RunUnitConversionDialog(State& state, ui::Window* owner) {
-    UnitConversionDialog dialog(state);
+    UnitConversionDialog dialog(state, owner);
     ui::RunModalDialog(res::RadioUmr(), dialog, owner);
 }
 

@@ -1,7 +1,7 @@
 #include "stoichiometry/macro_dialogs.h"
 
 #include "resources/macro_dialogs.h"
-#include "shell/centre_dialog.h"
+#include "shell/input_dialog.h"
 #include "shell/shared_dialogs.h"
 #include "shell/text_routines.h"
 #include "shell/workpad.h"
@@ -11,15 +11,12 @@ namespace rtx {
 
 namespace {
 
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 constexpr int kFirstNameEdit = 102;
 constexpr int kFirstMassEdit = 112;
 
-class FormulaMacroDialog final : public ui::DialogProcedure {
+class FormulaMacroDialog final : public InputDialog {
 public:
-    explicit FormulaMacroDialog(State& state) : state_(state) {}
-    std::string_view Name() const override { return "FMACRO_DIALOG"; }
+    FormulaMacroDialog(State& state, ui::Window* owner) : InputDialog(state, "FMACRO_DIALOG", owner) {}
     void OnInit(ui::DialogHandle& dialog) override {
         for (int i = 0; i < kMacroCount; ++i) {
             SetWorkpadLine(state_.workpad, i,
@@ -28,24 +25,14 @@ public:
             dialog.SetText(kFirstNameEdit + i, state_.stoich.macroNames[static_cast<std::size_t>(i)]);
         }
         dialog.SetFocus(kFirstNameEdit);
-        CentreDialog(dialog, state_.shell.screenSize, 220, 158);
-    }
-    void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
-        if (notification != ui::Notification::Clicked) return;
-        if (id == kOk) {
-            Take(dialog);
-            dialog.End(1);
-        } else if (id == kCancel) {
-            state_.dialogs.cancelFlag = true;
-            dialog.End(1);
-        }
+        Centre(dialog);
     }
 
 private:
     const std::string& MassLine(int i) const { return state_.workpad.lines[static_cast<std::size_t>(i)]; }
 
     // A mass text that is no number gives 0.
-    void Take(ui::DialogHandle& dialog) {
+    void OnOk(ui::DialogHandle& dialog) override {
         MacroSet macros;
         for (int i = 0; i < kMacroCount; ++i) {
             const auto index = static_cast<std::size_t>(i);
@@ -54,15 +41,14 @@ private:
             macros.masses[index] = ParseNumber(MassLine(i)).value;
         }
         ApplyMacros(macros, state_.stoich.elements, state_.stoich.macroNames);
+        dialog.End(1);
     }
-
-    State& state_;
 };
 
 }  // namespace
 
 void RunFormulaMacroDialog(State& state, ui::Window* owner) {
-    FormulaMacroDialog dialog(state);
+    FormulaMacroDialog dialog(state, owner);
     ui::RunModalDialog(res::FormelMacro(), dialog, owner);
 }
 

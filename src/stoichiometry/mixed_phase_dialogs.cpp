@@ -5,7 +5,7 @@
 
 #include "platform/ui/message_box.h"
 #include "resources/mixed_phase_dialogs.h"
-#include "shell/centre_dialog.h"
+#include "shell/input_dialog.h"
 #include "shell/shared_dialogs.h"
 #include "shell/text_routines.h"
 #include "shell/workpad.h"
@@ -16,8 +16,6 @@ namespace rtx {
 
 namespace {
 
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 constexpr int kFirstTotalEdit = 103;
 constexpr int kFormulaEdit = 101;
 constexpr int kMolarMassEdit = 102;
@@ -25,25 +23,14 @@ constexpr int kFirstQuantityEdit = 102;
 constexpr int kSubstanceNumberText = 200;
 constexpr int kFirstLine = 1;  // the workpad line of the first edit
 
-// The common frame of both dialogs: the workpad line of each edit and the
-// number reading that keeps the dialog open on a field without a number.
-class MixedPhaseDialog : public ui::DialogProcedure {
+// What both dialogs share: the workpad line of each edit and the number
+// reading that keeps the dialog open on a field without a number.
+class MixedPhaseDialog : public InputDialog {
 public:
-    MixedPhaseDialog(State& state, ui::Window* owner, int firstEdit)
-        : state_(state), owner_(owner), firstEdit_(firstEdit) {}
-    void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
-        if (notification != ui::Notification::Clicked) return;
-        if (id == kOk) {
-            OnOk(dialog);
-        } else if (id == kCancel) {
-            state_.dialogs.cancelFlag = true;
-            dialog.End(1);
-        }
-    }
+    MixedPhaseDialog(State& state, std::string_view name, ui::Window* owner, int firstEdit)
+        : InputDialog(state, name, owner), firstEdit_(firstEdit) {}
 
 protected:
-    virtual void OnOk(ui::DialogHandle& dialog) = 0;
-
     int LineOf(int edit) const { return kFirstLine + edit - firstEdit_; }
     void FillEdits(ui::DialogHandle& dialog, int lastEdit) {
         for (int edit = firstEdit_; edit <= lastEdit; ++edit) {
@@ -68,13 +55,6 @@ protected:
         value = number.value;
         return true;
     }
-    void Centre(ui::DialogHandle& dialog) {
-        const ui::Size size = dialog.Template().size;
-        CentreDialog(dialog, state_.shell.screenSize, size.width, size.height);
-    }
-
-    State& state_;
-    ui::Window* owner_;
 
 private:
     int firstEdit_;
@@ -83,8 +63,7 @@ private:
 class MixtureDialog final : public MixedPhaseDialog {
 public:
     MixtureDialog(State& state, Mixture& mixture, ui::Window* owner)
-        : MixedPhaseDialog(state, owner, kFirstTotalEdit), mixture_(mixture) {}
-    std::string_view Name() const override { return "GEMISCH_DIALOG"; }
+        : MixedPhaseDialog(state, "GEMISCH_DIALOG", owner, kFirstTotalEdit), mixture_(mixture) {}
     void OnInit(ui::DialogHandle& dialog) override {
         FillEdits(dialog, kFirstTotalEdit + 3);
         dialog.SetText(301, state_.dialogs.textBuffer);
@@ -106,8 +85,7 @@ private:
 class SubstanceDialog final : public MixedPhaseDialog {
 public:
     SubstanceDialog(State& state, const SubstanceEntry& entry, SubstanceDialogMode mode, ui::Window* owner)
-        : MixedPhaseDialog(state, owner, kFormulaEdit), entry_(entry), mode_(mode) {}
-    std::string_view Name() const override { return "MISCH_DIALOG"; }
+        : MixedPhaseDialog(state, "MISCH_DIALOG", owner, kFormulaEdit), entry_(entry), mode_(mode) {}
     void OnInit(ui::DialogHandle& dialog) override {
         FillEdits(dialog, kFirstQuantityEdit + kQuantityCount - 1);
         dialog.SetText(kSubstanceNumberText,

@@ -2,48 +2,25 @@
 
 #include "resources/equation_dialogs.h"
 #include "resources/macro_dialogs.h"
-#include "shell/centre_dialog.h"
+#include "shell/input_dialog.h"
 
 namespace rtx {
 
 namespace {
 
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 constexpr int kFrameBox = 106;
 constexpr int kEquationEdit = 104;
 constexpr std::size_t kEquationChars = 98;
 constexpr TexSize kSizes[] = {TexSize::Normal, TexSize::Large, TexSize::Huge};
 
-// The Abbruch path both dialogs share.
-class TexDialog : public ui::DialogProcedure {
+class TexSettingsDialog final : public InputDialog {
 public:
-    explicit TexDialog(State& state) : state_(state) {}
-    void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
-        if (notification != ui::Notification::Clicked) return;
-        if (id == kOk) {
-            OnOk(dialog);
-            dialog.End(1);
-        } else if (id == kCancel) {
-            state_.dialogs.cancelFlag = true;
-            dialog.End(1);
-        }
-    }
-
-protected:
-    virtual void OnOk(ui::DialogHandle& dialog) = 0;
-    State& state_;
-};
-
-class TexSettingsDialog final : public TexDialog {
-public:
-    using TexDialog::TexDialog;
-    std::string_view Name() const override { return "TEX_DIALOG"; }
+    TexSettingsDialog(State& state, ui::Window* owner) : InputDialog(state, "TEX_DIALOG", owner) {}
     void OnInit(ui::DialogHandle& dialog) override {
         dialog.SetChecked(static_cast<int>(TexSize::Normal), true);
         dialog.SetChecked(kFrameBox, true);
         dialog.SetFocus(static_cast<int>(TexSize::Normal));
-        CentreDialog(dialog, state_.shell.screenSize, 132, 94);
+        Centre(dialog);
     }
     TexSettings settings;
 
@@ -53,36 +30,37 @@ private:
             if (dialog.IsChecked(static_cast<int>(size))) settings.size = size;
         }
         settings.frame = dialog.IsChecked(kFrameBox) ? TexFrame::Framed : TexFrame::None;
+        dialog.End(1);
     }
 };
 
-class TexEquationDialog final : public TexDialog {
+class TexEquationDialog final : public InputDialog {
 public:
-    using TexDialog::TexDialog;
-    std::string_view Name() const override { return "TEX_GL_DIALOG"; }
+    TexEquationDialog(State& state, ui::Window* owner) : InputDialog(state, "TEX_GL_DIALOG", owner) {}
     void OnInit(ui::DialogHandle& dialog) override {
         dialog.SetText(65524, "TeX-Formel-/Gleichungs-Generierung");
         dialog.SetText(kEquationEdit, state_.shell.formulaBuffering ? state_.dialogs.currentEquation : "");
-        CentreDialog(dialog, state_.shell.screenSize, 210, 80);
+        Centre(dialog);
         dialog.SetFocus(kEquationEdit);
     }
 
 private:
     void OnOk(ui::DialogHandle& dialog) override {
         state_.dialogs.currentEquation = dialog.Text(kEquationEdit, kEquationChars);
+        dialog.End(1);
     }
 };
 
 }  // namespace
 
 TexSettings RunTexSettingsDialog(State& state, ui::Window* owner) {
-    TexSettingsDialog dialog(state);
+    TexSettingsDialog dialog(state, owner);
     ui::RunModalDialog(res::TexEinstell(), dialog, owner);
     return dialog.settings;
 }
 
 void RunTexEquationDialog(State& state, ui::Window* owner) {
-    TexEquationDialog dialog(state);
+    TexEquationDialog dialog(state, owner);
     ui::RunModalDialog(res::GlInput(), dialog, owner);
 }
 
