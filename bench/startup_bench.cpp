@@ -2,7 +2,6 @@
 // and ends, as a user's script run would.
 
 #include <benchmark/benchmark.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,8 +26,8 @@ std::filesystem::path WriteScript() {
 int RunProgram(const std::filesystem::path& folder) {
     const std::string script = (folder / "start.rtx").string();
     const std::string transcript = (folder / "transcript.txt").string();
-    const char* argv[] = {RTX_BINARY, "--home", RTX_HOME, "--script", script.c_str(),
-                          "--transcript", transcript.c_str(), nullptr};
+    const char* argv[] = {RTX_BINARY,     "--home",       RTX_HOME,           "--script",
+                          script.c_str(), "--transcript", transcript.c_str(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
@@ -50,7 +49,11 @@ void BM_StartupScript(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_StartupScript)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_StartupScript)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 

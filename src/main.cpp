@@ -82,8 +82,9 @@ int main(int argc, char** argv) {
     }
     auto state = std::make_unique<rtx::State>();
     const char* environmentHome = std::getenv("RTX_HOME");
-    state->shell.programFolder =
-        rtx::FindProgramFolder(!options.home.empty() ? options.home : environmentHome ? environmentHome : "");
+    state->shell.programFolder = rtx::FindProgramFolder(!options.home.empty() ? options.home
+                                                        : environmentHome     ? environmentHome
+                                                                              : "");
     if (!options.script.empty()) return RunScript(options, *state);
 #ifdef RTX_WITH_QT
     auto backend = ui::qt::MakeQtBackend(argc, argv, {options.screenshot});

@@ -26,14 +26,18 @@ inline ui::ControlTemplate Text(int id, std::string text, ui::Rect rect, unsigne
 inline ui::ControlTemplate Label(std::string text, ui::Rect rect) {
     return Control(ui::ControlKind::Text, kStaticId, std::move(text), rect);
 }
-inline ui::ControlTemplate Edit(int id, ui::Rect rect) { return Control(ui::ControlKind::Edit, id, "", rect); }
+inline ui::ControlTemplate Edit(int id, ui::Rect rect) {
+    return Control(ui::ControlKind::Edit, id, "", rect);
+}
 inline ui::ControlTemplate DefaultButton(int id, std::string text, ui::Rect rect) {
     return Control(ui::ControlKind::DefaultButton, id, std::move(text), rect);
 }
 inline ui::ControlTemplate Button(int id, std::string text, ui::Rect rect) {
     return Control(ui::ControlKind::Button, id, std::move(text), rect);
 }
-inline ui::ControlTemplate Shade(ui::Rect rect) { return Control(ui::ControlKind::Shade, kStaticId, "", rect); }
+inline ui::ControlTemplate Shade(ui::Rect rect) {
+    return Control(ui::ControlKind::Shade, kStaticId, "", rect);
+}
 
 // A picture button shows the picture numbered 1000 + its control id.
 ui::ControlTemplate PictureButton(int id, ui::Rect rect);

@@ -41,11 +41,8 @@ const ui::DialogTemplate& Umrechnung() {
     static const ui::DialogTemplate dialog = [] {
         ui::DialogTemplate d = Dialog("UMRECHNUNG", "Eingabe-Dialog", {241, 100});
         d.controls = {
-            Text(65531, "", {8, 6, 225, 10}),
-            Text(65532, "", {8, 26, 86, 10}),
-            Edit(101, {98, 24, 135, 12}),
-            Text(65530, "", {8, 48, 86, 10}),
-            Edit(103, {98, 46, 135, 12}),
+            Text(65531, "", {8, 6, 225, 10}), Text(65532, "", {8, 26, 86, 10}), Edit(101, {98, 24, 135, 12}),
+            Text(65530, "", {8, 48, 86, 10}), Edit(103, {98, 46, 135, 12}),
         };
         AddOkCancel(d, 76);
         return d;
@@ -83,10 +80,8 @@ const ui::DialogTemplate& MengeEing() {
     static const ui::DialogTemplate dialog = [] {
         ui::DialogTemplate d = Dialog("MENGE_EING", "Mengeneingabe", {158, 90});
         d.controls = {
-            Text(65534, "", {8, 6, 142, 20}),
-            Label("Menge  :", {8, 30, 62, 10}),
-            Edit(101, {72, 28, 78, 12}),
-            Label("Reinheit  in % :", {8, 48, 62, 10}),
+            Text(65534, "", {8, 6, 142, 20}), Label("Menge  :", {8, 30, 62, 10}),
+            Edit(101, {72, 28, 78, 12}),      Label("Reinheit  in % :", {8, 48, 62, 10}),
             Edit(103, {72, 46, 78, 12}),
         };
         AddOkCancel(d, 70);
@@ -137,7 +132,8 @@ const ui::DialogTemplate& SymbolRow() {
         d.hasCaption = false;
         d.role = ui::DialogRole::ButtonRow;
         d.controls.push_back(Shade({0, 0, 645, 1}));
-        for (int i = 0; i < 10; ++i) d.controls.push_back(PictureButton(550 + 10 * i, {4 + 16 * i, 4, 14, 14}));
+        for (int i = 0; i < 10; ++i)
+            d.controls.push_back(PictureButton(550 + 10 * i, {4 + 16 * i, 4, 14, 14}));
         d.controls.push_back(Text(65520, "", {170, 6, 300, 10}));
         d.controls.push_back(Shade({0, 21, 645, 1}));
         return d;
@@ -149,7 +145,8 @@ const ui::DialogTemplate& ElementPlot() {
     static const ui::DialogTemplate dialog = [] {
         ui::DialogTemplate d = Dialog("ELEMENT_PLOT", "Plot", {19, 85});
         d.role = ui::DialogRole::ButtonRow;
-        for (int i = 0; i < 4; ++i) d.controls.push_back(PictureButton(700 + 10 * i, {2, 2 + 20 * i, 15, 17}));
+        for (int i = 0; i < 4; ++i)
+            d.controls.push_back(PictureButton(700 + 10 * i, {2, 2 + 20 * i, 15, 17}));
         return d;
     }();
     return dialog;

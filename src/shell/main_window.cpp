@@ -21,25 +21,45 @@ namespace rtx {
 namespace {
 
 constexpr std::array<std::pair<int, int>, 23> kKeyTable = {{
-    {'A', 118}, {'B', 119}, {'E', 112}, {'F', 139}, {'G', 137}, {'K', 140},
-    {'M', 102}, {'O', 136}, {'P', 134}, {'R', 114}, {'S', 129}, {'T', 113},
-    {'U', 190}, {'X', 164}, {ui::vk::F1, 104}, {ui::vk::F1 + 1, 103}, {ui::vk::F1 + 2, 126},
-    {ui::vk::F1 + 3, 132}, {ui::vk::F1 + 4, 916}, {ui::vk::F1 + 5, 128}, {ui::vk::F1 + 6, 124},
-    {ui::vk::F1 + 7, 125}, {ui::vk::F1 + 8, 147},
+    {'A', 118},
+    {'B', 119},
+    {'E', 112},
+    {'F', 139},
+    {'G', 137},
+    {'K', 140},
+    {'M', 102},
+    {'O', 136},
+    {'P', 134},
+    {'R', 114},
+    {'S', 129},
+    {'T', 113},
+    {'U', 190},
+    {'X', 164},
+    {ui::vk::F1, 104},
+    {ui::vk::F1 + 1, 103},
+    {ui::vk::F1 + 2, 126},
+    {ui::vk::F1 + 3, 132},
+    {ui::vk::F1 + 4, 916},
+    {ui::vk::F1 + 5, 128},
+    {ui::vk::F1 + 6, 124},
+    {ui::vk::F1 + 7, 125},
+    {ui::vk::F1 + 8, 147},
 }};
 
 void ToggleFormulaBuffering(State& state) {
     ShellState& shell = state.shell;
     shell.formulaBuffering = !shell.formulaBuffering;
     shell.mainWindow->CheckMenuItem(res::kFormulaBufferingCommand, shell.formulaBuffering);
-    ui::MessageBox(shell.mainWindow,
-                   shell.formulaBuffering ? "Formel-/Gleichungspufferung ein" : "Formel-/Gleichungspufferung aus",
-                   "Eingabe-Pufferung", ui::Icon::None);
+    ui::MessageBox(
+        shell.mainWindow,
+        shell.formulaBuffering ? "Formel-/Gleichungspufferung ein" : "Formel-/Gleichungspufferung aus",
+        "Eingabe-Pufferung", ui::Icon::None);
 }
 
 void SaveTexEquation(State& state) {
     if (state.dialogs.currentEquation.empty()) {
-        ui::MessageBox(state.shell.mainWindow, "Keine Gleichung definiert !", "Fehlermeldung", ui::Icon::Error);
+        ui::MessageBox(state.shell.mainWindow, "Keine Gleichung definiert !", "Fehlermeldung",
+                       ui::Icon::Error);
         return;
     }
     TexEquationCommand(state, state.shell.mainWindow);

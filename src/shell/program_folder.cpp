@@ -1,8 +1,9 @@
 #include "shell/program_folder.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace rtx {
 

@@ -52,9 +52,10 @@ ParsedNumber ConvertOnce(std::string_view text) {
     const auto result = std::from_chars(first, first + length, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         // Like the run time's conversion: overflow gives infinity, underflow 0.
-        const bool hugeExponent = std::string_view(first, length).find_first_of("eE") != std::string_view::npos &&
-                                  std::string_view(first, length).find("e-") == std::string_view::npos &&
-                                  std::string_view(first, length).find("E-") == std::string_view::npos;
+        const bool hugeExponent =
+            std::string_view(first, length).find_first_of("eE") != std::string_view::npos &&
+            std::string_view(first, length).find("e-") == std::string_view::npos &&
+            std::string_view(first, length).find("E-") == std::string_view::npos;
         value = hugeExponent ? HUGE_VAL : 0.0;
     }
     return {negative ? -value : value, signEnd + length};

@@ -54,7 +54,8 @@ void ConvertAmount(State& state, ui::Window* owner, Direction direction) {
     buffers.firstLabel = "Formel :";
     buffers.secondLabel = toAmount ? "Menge :" : "Mol :";
     buffers.cancelFlag = false;
-    RunFormulaAmountDialog(state, {.name = "UMRFORMEL_DIALOG", .target = FormulaTarget::CurrentFormula, .owner = owner});
+    RunFormulaAmountDialog(
+        state, {.name = "UMRFORMEL_DIALOG", .target = FormulaTarget::CurrentFormula, .owner = owner});
     if (buffers.cancelFlag) return;
     const double molarMass = MolarMass(state.stoich.formula.atomCounts, state.stoich.elements);
     buffers.firstValue = molarMass;
@@ -89,15 +90,19 @@ void FormulaQuantitiesCommand(State& state, ui::Window* owner) {
     QuantityDialog quantity(state, owner);
     ui::RunModalDialog(res::MengeEing(), quantity, owner);
     if (state.dialogs.cancelFlag) return;
-    WriteWorkpadResult(state.workpad, title,
-                       CompositionLines(state.stoich.formula.atomCounts, state.stoich.elements,
-                                        state.dialogs.currentFormula, state.dialogs.firstValue,
-                                        state.stoich.usedAmount));
+    WriteWorkpadResult(
+        state.workpad, title,
+        CompositionLines(state.stoich.formula.atomCounts, state.stoich.elements, state.dialogs.currentFormula,
+                         state.dialogs.firstValue, state.stoich.usedAmount));
     ShowWorkpad(state, owner);
 }
 
-void MassToAmountCommand(State& state, ui::Window* owner) { ConvertAmount(state, owner, Direction::MassToAmount); }
+void MassToAmountCommand(State& state, ui::Window* owner) {
+    ConvertAmount(state, owner, Direction::MassToAmount);
+}
 
-void AmountToMassCommand(State& state, ui::Window* owner) { ConvertAmount(state, owner, Direction::AmountToMass); }
+void AmountToMassCommand(State& state, ui::Window* owner) {
+    ConvertAmount(state, owner, Direction::AmountToMass);
+}
 
 }  // namespace rtx

@@ -16,8 +16,14 @@ TEST(TextFile, KeepsUtf8AndDecodesOtherBytesAsWindows1252) {
         std::string text;
     } cases[] = {
         {"ascii", "H2O", "H2O"},
-        {"utf-8 umlaut stays", "Me\xC3\x9F" "wert", "Meßwert"},
-        {"latin byte", "Me\xDF" "wert", "Meßwert"},
+        {"utf-8 umlaut stays",
+         "Me\xC3\x9F"
+         "wert",
+         "Meßwert"},
+        {"latin byte",
+         "Me\xDF"
+         "wert",
+         "Meßwert"},
         {"euro sign of the code page", "\x80", "€"},
         {"unassigned byte keeps its code", "\x81", "\xC2\x81"},
         {"cut utf-8 sequence", "a\xC3", "aÃ"},

@@ -27,11 +27,11 @@ public:
     virtual int RunModalDialog(const DialogTemplate& dialogTemplate, DialogProcedure& procedure,
                                Window* owner) = 0;
     virtual DialogHandle* CreateModelessDialog(const DialogTemplate& dialogTemplate,
-                                               DialogProcedure& procedure, Window* owner,
-                                               Placement placement, Point position) = 0;
+                                               DialogProcedure& procedure, Window* owner, Placement placement,
+                                               Point position) = 0;
 
-    virtual Answer MessageBox(Window* owner, std::string_view text, std::string_view caption,
-                              Icon icon, Buttons buttons) = 0;
+    virtual Answer MessageBox(Window* owner, std::string_view text, std::string_view caption, Icon icon,
+                              Buttons buttons) = 0;
     virtual std::optional<std::string> ChooseFile(const FileRequest& request) = 0;
 
     virtual bool SetClipboardText(std::string_view text) = 0;

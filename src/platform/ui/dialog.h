@@ -14,7 +14,7 @@ namespace ui {
 class Window;
 
 enum class ControlKind {
-    Text,           // static text
+    Text,  // static text
     Edit,
     Button,         // push button
     DefaultButton,  // push button taken by Enter
