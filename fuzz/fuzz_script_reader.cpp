@@ -11,7 +11,7 @@
 
 #include "platform/script/script_backend.h"
 #include "platform/script/script_reader.h"
-#include "platform/ui/utf8_text.h"
+#include "text/utf8.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/file_chooser.h"
@@ -31,7 +31,7 @@ void Require(bool condition) {
 
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = ui::ValidSequenceLength(text.substr(i));
+        const std::size_t length = utf8::ValidSequenceLength(text.substr(i));
         if (length == 0) return false;
         i += length;
     }

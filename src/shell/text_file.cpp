@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/ui/utf8_text.h"
+#include "text/utf8.h"
 
 namespace rtx {
 
@@ -14,7 +14,7 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::string text = ui::DecodeWithFallback(bytes);
+    std::string text = utf8::DecodeWithFallback(bytes);
     std::string lf;
     lf.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/utf8_text.h"
+#include "text/utf8.h"
 
 namespace rtx {
 
 // Valid UTF-8 stays; every other byte is decoded as Windows-1252.
-inline std::string DecodeText(std::string_view bytes) { return ui::DecodeWithFallback(bytes); }
+inline std::string DecodeText(std::string_view bytes) { return utf8::DecodeWithFallback(bytes); }
 
 // The whole file with LF line ends, or nothing when it cannot be read.
 std::optional<std::string> ReadTextFile(const std::string& path);

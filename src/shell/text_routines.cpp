@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <locale.h>
 #include <vector>
 
 namespace rtx {
@@ -51,12 +53,9 @@ ParsedNumber ConvertOnce(std::string_view text) {
     const char* first = text.data() + signEnd;
     const auto result = std::from_chars(first, first + length, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
-        // Like the run time's conversion: overflow gives infinity, underflow 0.
-        const bool hugeExponent =
-            std::string_view(first, length).find_first_of("eE") != std::string_view::npos &&
-            std::string_view(first, length).find("e-") == std::string_view::npos &&
-            std::string_view(first, length).find("E-") == std::string_view::npos;
-        value = hugeExponent ? HUGE_VAL : 0.0;
+        // Overflow gives infinity and underflow 0, as the run time's conversion does.
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+        value = strtod_l(std::string(first, length).c_str(), nullptr, cLocale);
     }
     return {negative ? -value : value, signEnd + length};
 }

@@ -12,7 +12,7 @@
 
 #include "platform/script/key_names.h"
 #include "platform/script/script_reader.h"
-#include "platform/ui/utf8_text.h"
+#include "text/utf8.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/file_chooser.h"
@@ -28,7 +28,7 @@ using Log = std::vector<std::string>;
 
 std::string Utf8(char32_t c) {
     std::string text;
-    AppendUtf8(text, c);
+    utf8::AppendUtf8(text, c);
     return text;
 }
 

@@ -12,7 +12,7 @@
 #include "platform/script/key_names.h"
 #include "platform/script/recording_painter.h"
 #include "platform/script/script_reader.h"
-#include "platform/ui/utf8_text.h"
+#include "text/utf8.h"
 
 namespace ui::script {
 
@@ -388,7 +388,7 @@ void ScriptBackend::SendKeys(ScriptWindow& window, const std::vector<KeyEvent>& 
 }
 
 void ScriptBackend::SendText(ScriptWindow& window, std::string_view text) {
-    for (const char32_t c : CodePoints(text)) {
+    for (const char32_t c : utf8::CodePoints(text)) {
         if (!window.IsAlive()) return;
         if (IsAsciiLetterOrDigit(c))
             window.Procedure().OnKeyDown(window, KeyEvent{UpperCaseKey(c), Modifier::None});

@@ -9,7 +9,7 @@
 #include "platform/script/failure.h"
 #include "platform/script/key_names.h"
 #include "platform/script/transcript.h"
-#include "platform/ui/utf8_text.h"
+#include "text/utf8.h"
 
 namespace ui::script {
 
@@ -375,7 +375,7 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 }  // namespace
 
 Script ReadScript(std::string_view bytes) {
-    const std::string text = DecodeWithFallback(bytes);
+    const std::string text = utf8::DecodeWithFallback(bytes);
     std::string_view rest = WithoutByteOrderMark(text);
     ScriptBuilder builder;
     int number = 0;

@@ -1,6 +1,6 @@
 #include "platform/script/transcript.h"
 
-#include "platform/ui/utf8_text.h"
+#include "text/utf8.h"
 
 namespace ui::script {
 
@@ -44,7 +44,7 @@ std::string Escaped(std::string_view text, Quoting quoting) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = ValidSequenceLength(text.substr(i));
+        const std::size_t length = utf8::ValidSequenceLength(text.substr(i));
         if (length > 1) {
             out.append(text.substr(i, length));
             i += length;

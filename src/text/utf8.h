@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ui {
+namespace utf8 {
 
 // Length of the valid UTF-8 sequence at the start of text, or 0 when the
 // first byte does not begin one (overlong forms and surrogates are invalid).
@@ -22,4 +22,4 @@ std::vector<char32_t> CodePoints(std::string_view utf8);
 
 void AppendUtf8(std::string& out, char32_t codePoint);
 
-}  // namespace ui
+}  // namespace utf8

@@ -1,8 +1,8 @@
-#include "platform/ui/utf8_text.h"
+#include "text/utf8.h"
 
 #include <array>
 
-namespace ui {
+namespace utf8 {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::vector<char32_t> CodePoints(std::string_view utf8) {
     return points;
 }
 
-}  // namespace ui
+}  // namespace utf8
