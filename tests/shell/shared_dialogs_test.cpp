@@ -1,0 +1,140 @@
+// The shared input dialogs driven through the script backend, as a user
+// would fill them in.
+
+#include "shell/shared_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "platform/script/script_backend.h"
+#include "platform/script/script_reader.h"
+#include "stoichiometry/element_table.h"
+#include "support/double_compare.h"
+
+namespace rtx {
+namespace {
+
+class DialogRun final {
+public:
+    explicit DialogRun(std::string_view script) : backend_(ui::script::ReadScript(script), transcript_) {
+        ui::InstallBackend(&backend_);
+        LoadElementSymbols(state.stoich.elements);
+        InitElementTable(state.stoich.elements);
+    }
+    ~DialogRun() { ui::InstallBackend(nullptr); }
+    std::string Transcript() const { return transcript_.str(); }
+    int ExitStatus() const { return backend_.ExitStatus(); }
+    State state;
+
+private:
+    std::ostringstream transcript_;
+    ui::script::ScriptBackend backend_;
+};
+
+constexpr const char* kInvalidInput = "message warning \"Eingabe-Fehler !\" \"Ungültige Eingabe\"\n";
+
+struct OneValueCase {
+    const char* name;
+    const char* script;
+    OneValueOptions options;
+    double value;
+    bool cancelled;
+    int refusals;
+};
+
+TEST(OneValueDialog, AcceptsDecimalNumbersAndRefusesZeroAndTrailingText) {
+    const OneValueCase cases[] = {
+        {"comma as point", "set 104 2,5\npress 1\n", {}, 2.5, false, 0},
+        {"exponent and trailing blanks", "set 104 1e3  \npress 1\n", {}, 1000.0, false, 0},
+        {"zero, letters and a second comma are refused",
+         "set 104 0\npress 1\nset 104 abc\npress 1\nset 104 2,5,1\npress 1\nset 104 7\npress 1\n",
+         {},
+         7.0,
+         false,
+         3},
+        {"zero accepted by the function window's twin",
+         "set 104 0\npress 1\n",
+         {.name = "WERT_FUNCTION", .zero = ZeroValue::Accepted},
+         0.0,
+         false,
+         0},
+        {"Abbruch", "press 2\n", {}, 0.0, true, 0},
+    };
+    for (const OneValueCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRun run(c.script);
+        RunOneValueDialog(run.state, c.options);
+        EXPECT_EQ(run.state.dialogs.cancelFlag, c.cancelled);
+        EXPECT_DOUBLE_NEAR(run.state.dialogs.firstValue, c.value);
+        std::size_t refusals = 0;
+        for (std::size_t at = 0; (at = run.Transcript().find(kInvalidInput, at)) != std::string::npos; ++at) {
+            ++refusals;
+        }
+        EXPECT_EQ(refusals, static_cast<std::size_t>(c.refusals)) << run.Transcript();
+        EXPECT_EQ(run.ExitStatus(), 0) << run.Transcript();
+    }
+}
+
+TEST(OneValueDialog, PresetsOfTheTwins) {
+    DialogRun run("show dialog\npress 2\nshow dialog\npress 2\n");
+    run.state.dialogs.secondLabel = "1,5";
+    run.state.dialogs.textBuffer = "42";
+    run.state.dialogs.presetMarker = 999;
+    RunOneValueDialog(run.state, {.name = "WERT_PH", .preset = ValuePreset::SecondLabel});
+    RunOneValueDialog(run.state, {.name = "WERTTHC_DIALOG", .preset = ValuePreset::TextBufferOnMarker});
+    EXPECT_NE(run.Transcript().find("| 104 edit \"1,5\""), std::string::npos) << run.Transcript();
+    EXPECT_NE(run.Transcript().find("| 104 edit \"42\""), std::string::npos) << run.Transcript();
+    EXPECT_EQ(run.state.dialogs.presetMarker, 0);
+}
+
+TEST(OneValueDialog, TextKindTakesThirtyNineCharactersUnchecked) {
+    DialogRun run("set 104 " + std::string(45, 'x') + "\npress 1\n");
+    RunOneValueDialog(run.state, {.name = "KATION_DIALOG", .kind = ValueKind::Text});
+    EXPECT_EQ(run.state.dialogs.textBuffer, std::string(39, 'x'));
+}
+
+TEST(TwoValueDialog, AnEmptyUpperFieldIsZeroButTheLowerMustHoldSomething) {
+    DialogRun run("set 101\nset 103    \npress 1\nset 103 2,5,1\npress 1\n");
+    run.state.dialogs.thirdValue = 9.0;
+    RunTwoValueDialog(run.state, {});
+    EXPECT_FALSE(run.state.dialogs.cancelFlag);
+    EXPECT_DOUBLE_NEAR(run.state.dialogs.thirdValue, 0.0);
+    EXPECT_DOUBLE_NEAR(run.state.dialogs.secondValue, 2.5);
+    EXPECT_EQ(run.state.dialogs.textBuffer, "2,5,1");
+    EXPECT_NE(run.Transcript().find("message warning \"2. Eingabe undefiniert\""), std::string::npos);
+}
+
+TEST(CountDialog, TakesWholeNumbersUpToItsMaximum) {
+    DialogRun run("show dialog\nset 104 0\npress 1\nset 104 11\npress 1\nset 104 4x\npress 1\n");
+    const std::optional<int> count = RunCountDialog(run.state, {.name = "TITRATION_DIALOG",
+                                                                .prompt = "Anzahl der Titrationen eingeben:",
+                                                                .preset = "",
+                                                                .errorText = "Anzahl falsch",
+                                                                .errorCaption = "Titrations-Eingabefehler !",
+                                                                .maximum = 10});
+    EXPECT_EQ(count, 4);
+    EXPECT_NE(run.Transcript().find("| 65525 text \"Anzahl der Titrationen eingeben:\""), std::string::npos);
+    const std::string refusal = "message warning \"Titrations-Eingabefehler !\" \"Anzahl falsch\"";
+    EXPECT_NE(run.Transcript().find(refusal), std::string::npos);
+    EXPECT_NE(run.Transcript().find(refusal), run.Transcript().rfind(refusal));
+}
+
+TEST(FileDialog, CancelAndAFileThatCannotBeOpened) {
+    DialogRun run("file cancel\nfile /nonexistent/h2o.equ\n");
+    RunFileDialog(run.state, FileDialogMode::Open, "*.EQU", "Gleichung (*.EQU)", nullptr);
+    EXPECT_TRUE(run.state.dialogs.cancelFlag);
+    run.state.dialogs.cancelFlag = false;
+    RunFileDialog(run.state, FileDialogMode::Open, "*.EQU", "Gleichung (*.EQU)", nullptr);
+    EXPECT_TRUE(run.state.dialogs.cancelFlag);
+    EXPECT_EQ(run.state.dialogs.fileName, "");
+    EXPECT_NE(run.Transcript().find("file open \"Gleichung (*.EQU)\" \"*.EQU\" -> cancel"),
+              std::string::npos);
+    EXPECT_NE(run.Transcript().find("message warning \"Dateifehler\" \"Datei konnte nicht geöffnet werden\""),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace rtx
