@@ -39,6 +39,13 @@ inline ui::ControlTemplate Shade(ui::Rect rect) {
     return Control(ui::ControlKind::Shade, kStaticId, "", rect);
 }
 
+// A dialog with its name, caption and size; controls are added after.
+ui::DialogTemplate Dialog(std::string name, std::string caption, ui::Size size);
+
+// The "&OK" (default) and "&Abbruch" pair an input dialog ends with, at height y,
+// spread over the dialog's width.
+void AddOkCancel(ui::DialogTemplate& dialog, int y);
+
 // A picture button shows the picture numbered 1000 + its control id.
 ui::ControlTemplate PictureButton(int id, ui::Rect rect);
 

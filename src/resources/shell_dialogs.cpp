@@ -4,25 +4,6 @@
 
 namespace rtx::res {
 
-namespace {
-
-ui::DialogTemplate Dialog(std::string name, std::string caption, ui::Size size) {
-    ui::DialogTemplate dialog;
-    dialog.name = std::move(name);
-    dialog.caption = std::move(caption);
-    dialog.size = size;
-    return dialog;
-}
-
-// The OK / Abbruch pair every input dialog ends with.
-void AddOkCancel(ui::DialogTemplate& dialog, int y) {
-    const int gap = dialog.size.width / 3;
-    dialog.controls.push_back(DefaultButton(1, "&OK", {gap - 25, y, 50, 14}));
-    dialog.controls.push_back(Button(2, "&Abbruch", {2 * gap - 25, y, 50, 14}));
-}
-
-}  // namespace
-
 const ui::DialogTemplate& MolmassInput() {
     static const ui::DialogTemplate dialog = [] {
         ui::DialogTemplate d = Dialog("MOLMASS_INPUT", "Formeleingabe", {215, 77});
