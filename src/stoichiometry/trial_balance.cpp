@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <numeric>
+#include <unordered_set>
 #include <vector>
 
 namespace rtx {
@@ -13,8 +13,9 @@ namespace {
 
 using Row = std::array<std::int64_t, kMaxUnknowns + 1>;  // columns 1 to 9
 constexpr int kNoRow = -1;
-// Entries stay below this size, so no sum of the search can overflow.
-constexpr std::int64_t kEntryBound = std::int64_t{1} << 31;
+// Entries stay below this size, so that no sum of the search (at most nine
+// entries times the level) can overflow.
+constexpr std::int64_t kEntryBound = std::int64_t{1} << 52;
 
 std::vector<Row> RowsOf(const ElementBalances& balances) {
     std::vector<Row> rows;
@@ -39,9 +40,10 @@ bool ClearColumn(Row& row, const Row& pivot, int column) {
     const std::int64_t factor = row[column];
     const std::int64_t pivotEntry = pivot[column];
     for (std::size_t j = 0; j < row.size(); ++j) {
-        const std::int64_t entry = pivotEntry * row[j] - factor * pivot[j];
-        if (std::llabs(entry) >= kEntryBound) return false;
-        row[j] = entry;
+        const __int128 entry =
+            static_cast<__int128>(pivotEntry) * row[j] - static_cast<__int128>(factor) * pivot[j];
+        if (entry >= kEntryBound || entry <= -kEntryBound) return false;
+        row[j] = static_cast<std::int64_t>(entry);
     }
     DivideByCommonFactor(row);
     return true;
@@ -66,6 +68,35 @@ std::optional<std::vector<Row>> ReverseEchelon(std::vector<Row> rows, int column
     }
     return kept;
 }
+
+// Where a search stands: the column just assigned and the sums of every
+// row so far. The rest of the search depends on nothing else.
+using SearchState = std::array<std::int64_t, 2 * kMaxUnknowns + 2>;  // up to 9 reduced and 9 element rows
+
+struct SearchStateHash {
+    std::size_t operator()(const SearchState& state) const {
+        std::uint64_t hash = 0x9E3779B97F4A7C15u;
+        for (const std::int64_t value : state) {
+            hash ^= static_cast<std::uint64_t>(value) + 0x9E3779B97F4A7C15u + (hash << 6) + (hash >> 2);
+        }
+        return static_cast<std::size_t>(hash);
+    }
+};
+
+// States from which no balance can be reached. Many combinations of the
+// first coefficients lead to the same sums; each such state is searched
+// once. The memory is bounded: beyond the limit states are no longer kept.
+class DeadEnds final {
+public:
+    bool Contains(const SearchState& state) const { return states_.contains(state); }
+    void Insert(const SearchState& state) {
+        if (states_.size() < kLimit) states_.insert(state);
+    }
+
+private:
+    static constexpr std::size_t kLimit = std::size_t{1} << 18;
+    std::unordered_set<SearchState, SearchStateHash> states_;
+};
 
 int LastColumn(const Row& row, int columns) {
     for (int column = columns; column >= 1; --column) {
@@ -146,9 +177,27 @@ private:
         }
         for (int value = first; value <= last; ++value) {
             if (column == 1) ShowFirstCoefficient(value);
-            if (Assign(column, value) && Search(column + 1)) return true;
+            if (Assign(column, value) && SearchOnFrom(column)) return true;
         }
         return false;
+    }
+
+    // The columns after `column`, skipping a state already known to fail.
+    // States next to the end are cheaper to search than to keep.
+    bool SearchOnFrom(int column) {
+        if (column + 2 > columns_) return Search(column + 1);
+        const SearchState state = StateAfter(column);
+        if (deadEnds_.Contains(state)) return false;
+        if (Search(column + 1)) return true;
+        deadEnds_.Insert(state);
+        return false;
+    }
+
+    SearchState StateAfter(int column) {
+        SearchState state{};
+        state[0] = column;
+        for (std::size_t r = 0; r < rows_.size(); ++r) state[r + 1] = Sum(r, column);
+        return state;
     }
 
     void ShowFirstCoefficient(int value) {
@@ -165,6 +214,7 @@ private:
     std::vector<Row> restMax_;
     std::vector<std::int64_t> sums_;  // per row, the sum over columns 1 to c
     std::array<int, kMaxUnknowns + 1> coefficients_{};
+    DeadEnds deadEnds_;
     int shownFirst_ = 1;
 };
 
@@ -174,9 +224,12 @@ std::optional<Coefficients> TrialBalance(const ElementBalances& balances, int le
                                          const LevelDisplay& display) {
     const int columns = balances.speciesCount;
     const int clampedLevel = std::clamp(level, 1, kMaxCoefficientLevel);
-    std::vector<Row> rows = RowsOf(balances);
-    std::optional<std::vector<Row>> echelon = ReverseEchelon(rows, columns);
-    TrialSearch search(echelon ? std::move(*echelon) : std::move(rows), columns, clampedLevel, display);
+    const std::vector<Row> rows = RowsOf(balances);
+    // The element rows stay as checks: with educts on one side and products
+    // on the other their bounds are the tightest.
+    std::vector<Row> searchRows = ReverseEchelon(rows, columns).value_or(std::vector<Row>{});
+    searchRows.insert(searchRows.end(), rows.begin(), rows.end());
+    TrialSearch search(std::move(searchRows), columns, clampedLevel, display);
     return search.Run();
 }
 

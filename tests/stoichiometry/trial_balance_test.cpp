@@ -62,6 +62,19 @@ TEST_F(TrialBalanceTest, FindsTheFirstBalanceInCountingOrder) {
     }
 }
 
+TEST_F(TrialBalanceTest, SearchesEachReachableStateOnce) {
+    // 2 x (sum of eight coefficients) = 999 x c9 has no solution, but a plain
+    // search runs through nearly all 99^8 combinations to learn that.
+    const ElementBalances balances = BalancesOf("H2 + H2 + H2 + H2 + H2 + H2 + H2 + H2 = H999");
+    std::vector<int> shown;
+    EXPECT_FALSE(
+        TrialBalance(balances, kMaxCoefficientLevel, [&shown](int first) { shown.push_back(first); }));
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(kMaxCoefficientLevel));
+    EXPECT_EQ(shown.front(), 2);
+    EXPECT_EQ(shown[shown.size() - 2], kMaxCoefficientLevel);
+    EXPECT_EQ(shown.back(), 1);
+}
+
 // Element balances with random entries; small entries give many balances,
 // large ones make the elimination outgrow its bound.
 ElementBalances RandomBalances(std::mt19937& random, int species, int elements, int largest) {
