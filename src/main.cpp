@@ -12,6 +12,7 @@
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "shell/workpad.h"
+#include "stoichiometry/balance_random.h"
 #ifdef RTX_WITH_QT
 #include "platform/qt/qt_backend.h"
 #endif
@@ -23,11 +24,12 @@ struct Options {
     std::string transcript;
     std::string home;
     std::string screenshot;
+    std::string seed;
 };
 
 void PrintUsage() {
     std::fprintf(stderr,
-                 "Aufruf: retortix [--home ORDNER] [--script DATEI|- [--transcript DATEI]]"
+                 "Aufruf: retortix [--home ORDNER] [--seed N] [--script DATEI|- [--transcript DATEI]]"
 #ifdef RTX_WITH_QT
                  " [--screenshot DATEI.png]"
 #endif
@@ -50,6 +52,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             ok = value(options.home);
         } else if (std::strcmp(argv[i], "--screenshot") == 0) {
             ok = value(options.screenshot);
+        } else if (std::strcmp(argv[i], "--seed") == 0) {
+            ok = value(options.seed) && !options.seed.empty() &&
+                 options.seed.find_first_not_of("0123456789") == std::string::npos && options.seed.size() <= 9;
         }
         if (!ok) return false;
     }
@@ -85,6 +90,13 @@ int main(int argc, char** argv) {
     state->shell.programFolder = rtx::FindProgramFolder(!options.home.empty() ? options.home
                                                         : environmentHome     ? environmentHome
                                                                               : "");
+    // Script runs must repeat exactly, so the balancing's random fill gets a
+    // fixed seed there unless one is given.
+    if (!options.seed.empty()) {
+        rtx::SetTrialRandomSeed(static_cast<unsigned>(std::stoul(options.seed)));
+    } else if (!options.script.empty()) {
+        rtx::SetTrialRandomSeed(1);
+    }
     if (!options.script.empty()) return RunScript(options, *state);
 #ifdef RTX_WITH_QT
     auto backend = ui::qt::MakeQtBackend(argc, argv, {options.screenshot});
