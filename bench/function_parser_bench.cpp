@@ -4,8 +4,9 @@
 // form is checked bit for bit against the word interpreter. One iteration of
 // an evaluation benchmark is a sweep over 1024 values of X whose results fill
 // an array, as the plotter fills its columns; at the end a table gives the
-// time per evaluation and the ratio to muparser. Run with
-// --benchmark_repetitions=10 on a busy machine: the table takes the fastest.
+// time per evaluation and the ratio to muparser. On a busy machine run with
+// --benchmark_repetitions=12 --benchmark_enable_random_interleaving=true:
+// the table takes the fastest repetition of each.
 
 #include <benchmark/benchmark.h>
 

@@ -288,8 +288,8 @@ TEST(FunctionParser, FailedCompilationLeavesNothingToEvaluate) {
     EXPECT_FALSE(parser.CompileExpression(faulty));
     parser.ClearStatus();
     EXPECT_EQ(parser.EvaluateExpression(1.0, 2.0), 0.0);
-    EXPECT_NE(parser.Status(), ParserStatus::None);
-    EXPECT_EQ(parser.Program().words[0], 0);
+    EXPECT_EQ(parser.Status(), ParserStatus::StackLimit);
+    EXPECT_EQ(parser.Program().size, 0u);
 }
 
 struct LimitCase {
@@ -339,6 +339,10 @@ TEST(FunctionParser, LimitCasesThatCompileEvaluate) {
     std::string minus = Repeat("-", 38) + "X";
     ASSERT_TRUE(parser.CompileExpression(minus));
     EXPECT_EQ(parser.EvaluateExpression(5.0, 0.0), 5.0);
+
+    std::string sum = Repeat("X+", 700) + "X";
+    ASSERT_TRUE(parser.CompileExpression(sum));
+    EXPECT_EQ(parser.EvaluateExpression(0.5, 0.0), 350.5);
 }
 
 struct UsesYCase {
