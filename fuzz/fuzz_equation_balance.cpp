@@ -1,0 +1,103 @@
+// Balancing fuzzed equations: the first byte chooses the trial level and
+// the seed of the helper columns, the rest is the equation. Every outcome
+// is a known state code, every result is a checked balance, and where the
+// full count through all combinations is small enough, the trial method
+// finds exactly what that count finds, with the same level display.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "stoichiometry/balance.h"
+#include "stoichiometry/balance_random.h"
+#include "stoichiometry/balance_result.h"
+#include "stoichiometry/trial_balance.h"
+#include "stoichiometry/trial_odometer.h"
+
+namespace {
+
+constexpr std::size_t kLargestInput = 200;
+constexpr int kLargestLevel = 12;
+constexpr double kLargestFullCount = 20000;
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+const rtx::ElementTable& Elements() {
+    static const rtx::ElementTable elements = [] {
+        rtx::ElementTable table;
+        rtx::LoadElementSymbols(table);
+        rtx::InitElementTable(table);
+        return table;
+    }();
+    return elements;
+}
+
+bool IsBalanceCode(rtx::StateCode code) {
+    using namespace rtx::state;
+    switch (code) {
+        case kOk:
+        case kFirstCharacter:
+        case kEmpty:
+        case kWaterMissing:
+        case kBrackets:
+        case kNotSolvable:
+        case kCapitalExpected:
+        case kUnknownCharacter:
+        case kUnknownElement:
+        case kTrialMethod:
+        case kElementsUnequal:
+        case kTooManyElements:
+        case kNoIntegerSolution:
+        case kCountTooLarge:
+            return true;
+        default:
+            return false;
+    }
+}
+
+double FullCount(int level, int species) {
+    double count = 1;
+    for (int s = 0; s < species; ++s) count *= level;
+    return count;
+}
+
+void CheckTrial(const rtx::ElementBalances& balances, const rtx::SpeciesList& species, int level) {
+    std::vector<int> shown;
+    const std::optional<rtx::Coefficients> found =
+        rtx::TrialBalance(balances, level, [&shown](int first) { shown.push_back(first); });
+    if (found) {
+        Require(rtx::IsBalance(balances, *found));
+        Require(!rtx::BalancedEquationText(species, *found).empty());
+    }
+    if (FullCount(level, balances.speciesCount) > kLargestFullCount) return;
+    std::vector<int> counted;
+    const std::optional<rtx::Coefficients> full =
+        rtx::OdometerTrialBalance(balances, level, [&counted](int first) { counted.push_back(first); });
+    Require(found == full && shown == counted);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1 || size > kLargestInput) return 0;
+    const int level = 1 + data[0] % kLargestLevel;
+    rtx::SetTrialRandomSeed(data[0]);
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    rtx::SpeciesList species;
+    if (rtx::SplitEquation(text, rtx::SplitMode::WholeEquation, species) != rtx::state::kOk) return 0;
+    rtx::FormulaState formula;
+    rtx::ElementBalances balances;
+    rtx::Coefficients coefficients;
+    const rtx::StateCode code = rtx::BalanceEquation(species, formula, Elements(), balances, coefficients);
+    Require(IsBalanceCode(code));
+    if (code == rtx::state::kOk) {
+        Require(rtx::IsBalance(balances, coefficients));
+        Require(!rtx::BalancedEquationText(species, coefficients).empty());
+    }
+    if (code == rtx::state::kTrialMethod) CheckTrial(balances, species, level);
+    return 0;
+}

@@ -1,0 +1,49 @@
+// The equation splitter on arbitrary bytes, in both modes: every outcome is
+// a known state code, and a split list holds at most 15 species with
+// non-empty formulas of at most 59 characters, educts before products.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "shell/text_routines.h"
+#include "stoichiometry/equation.h"
+
+namespace {
+
+constexpr std::size_t kLargestInput = 400;
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+void CheckSplit(const std::string& text, rtx::SplitMode mode) {
+    rtx::SpeciesList species;
+    const rtx::StateCode code = rtx::SplitEquation(text, mode, species);
+    using namespace rtx::state;
+    Require(code == kOk || code == kNoEqualsSign || code == kTooManySpecies || code == kFormulaTooLong);
+    if (code == kNoEqualsSign)
+        Require(mode == rtx::SplitMode::WholeEquation && text.find('=') == std::string::npos);
+    if (code != kOk) return;
+    Require(species.size() <= static_cast<std::size_t>(rtx::kMaxSpecies));
+    bool products = false;
+    for (const rtx::Species& one : species) {
+        Require(!one.formula.empty() && rtx::CharCount(one.formula) <= rtx::kSpeciesFormulaChars);
+        Require(one.formula.find_first_of(" +=") == std::string::npos);
+        Require(one.coefficient == 1);
+        if (one.side == rtx::Side::Product) products = true;
+        Require(!(products && one.side == rtx::Side::Educt));
+        if (mode == rtx::SplitMode::EductsOnly) Require(one.side == rtx::Side::Educt);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > kLargestInput) return 0;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    CheckSplit(text, rtx::SplitMode::WholeEquation);
+    CheckSplit(text, rtx::SplitMode::EductsOnly);
+    return 0;
+}
