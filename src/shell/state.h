@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "measurement/measurement_table.h"
+#include "numerics/function_parser.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/window.h"
@@ -76,6 +77,7 @@ struct StoichiometryState {
 };
 
 struct NumericsState {
+    FunctionParser functionParser;  // the one compiled expression every numeric command evaluates
     std::string currentFunctionText;
     std::string currentFunctionName;
 };
