@@ -13,6 +13,7 @@
 #include "stoichiometry/equation_dialogs.h"
 #include "stoichiometry/equation_file.h"
 #include "stoichiometry/equation_quantities.h"
+#include "stoichiometry/formula_commands.h"
 #include "stoichiometry/kjeldahl.h"
 #include "stoichiometry/titration.h"
 #include "stoichiometry/trial_balance.h"

@@ -165,35 +165,6 @@ private:
     State& state_;
 };
 
-class QuantityDialog final : public ui::DialogProcedure {
-public:
-    explicit QuantityDialog(State& state) : state_(state) {}
-    std::string_view Name() const override { return "FMENGE_EINGABE"; }
-    void OnInit(ui::DialogHandle& dialog) override {
-        dialog.SetText(65534, state_.dialogs.dialogTitle);
-        dialog.SetText(101, "");
-        dialog.SetText(103, "100");
-        dialog.SetFocus(101);
-        Centre(state_, dialog);
-    }
-    void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
-        if (notification != ui::Notification::Clicked) return;
-        if (id == kOk) {
-            const double amount = ParseNumber(dialog.Text(101, kNumberInputChars)).value;
-            const double purity = ParseNumber(dialog.Text(103, kNumberInputChars)).value;
-            state_.stoich.usedAmount = UsedAmount(amount, purity);
-            dialog.End(1);
-        } else if (id == kCancel) {
-            state_.dialogs.cancelFlag = true;
-            state_.stoich.formula.stateCode = state::kOk;
-            dialog.End(1);
-        }
-    }
-
-private:
-    State& state_;
-};
-
 EquationEntry RunEquationInput(State& state, SpeciesList& species, const EquationInputKind& kind,
                                ui::Window* owner) {
     EquationInputDialog dialog(state, species, kind, owner);
@@ -223,9 +194,5 @@ SampleMode RunSampleModeDialog(State& state, ui::Window* owner) {
     return dialog.mode;
 }
 
-void RunQuantityDialog(State& state, ui::Window* owner) {
-    QuantityDialog dialog(state);
-    ui::RunModalDialog(res::MengeEing(), dialog, owner);
-}
 
 }  // namespace rtx

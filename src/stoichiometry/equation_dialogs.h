@@ -36,7 +36,5 @@ SpeciesPick RunSpeciesPick(State& state, const SpeciesList& species, PickHeading
 // TITRA2_DIALOG: whether the titrand is given in ml or in grams.
 SampleMode RunSampleModeDialog(State& state, ui::Window* owner);
 
-// FMENGE_EINGABE: the amount and its purity into UsedAmount.
-void RunQuantityDialog(State& state, ui::Window* owner);
 
 }  // namespace rtx

@@ -87,14 +87,18 @@ void FormulaQuantitiesCommand(State& state, ui::Window* owner) {
     SetWorkpadLine(state.workpad, 0, title);
     if (!ReadFormula(state, owner)) return;
     state.dialogs.dialogTitle = "Menge " + state.dialogs.currentFormula + " eingeben :";
-    QuantityDialog quantity(state, owner);
-    ui::RunModalDialog(res::MengeEing(), quantity, owner);
+    RunQuantityDialog(state, owner);
     if (state.dialogs.cancelFlag) return;
     WriteWorkpadResult(
         state.workpad, title,
         CompositionLines(state.stoich.formula.atomCounts, state.stoich.elements, state.dialogs.currentFormula,
                          state.dialogs.firstValue, state.stoich.usedAmount));
     ShowWorkpad(state, owner);
+}
+
+void RunQuantityDialog(State& state, ui::Window* owner) {
+    QuantityDialog quantity(state, owner);
+    ui::RunModalDialog(res::MengeEing(), quantity, owner);
 }
 
 void MassToAmountCommand(State& state, ui::Window* owner) {

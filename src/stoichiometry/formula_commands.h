@@ -13,4 +13,7 @@ void FormulaQuantitiesCommand(State& state, ui::Window* owner);
 void MassToAmountCommand(State& state, ui::Window* owner);
 void AmountToMassCommand(State& state, ui::Window* owner);
 
+// FMENGE_EINGABE: an amount and its purity into UsedAmount, prompted by DialogTitle.
+void RunQuantityDialog(State& state, ui::Window* owner);
+
 }  // namespace rtx
