@@ -16,4 +16,9 @@ void CentreDialog(ui::DialogHandle& dialog, ui::Size screen, int width, int heig
     dialog.Move(CentredPosition(screen, dialog.DialogBaseUnits(), width, height));
 }
 
+void CentreDialog(ui::DialogHandle& dialog, ui::Size screen) {
+    const ui::Size size = dialog.Template().size;
+    CentreDialog(dialog, screen, size.width, size.height);
+}
+
 }  // namespace rtx

@@ -12,4 +12,7 @@ ui::Point CentredPosition(ui::Size screen, ui::BaseUnits units, int width, int h
 
 void CentreDialog(ui::DialogHandle& dialog, ui::Size screen, int width, int height);
 
+// Centres a dialog by the size of its own template.
+void CentreDialog(ui::DialogHandle& dialog, ui::Size screen);
+
 }  // namespace rtx

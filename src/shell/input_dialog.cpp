@@ -22,8 +22,7 @@ void InputDialog::OnCommand(ui::DialogHandle& dialog, int id, ui::Notification n
 }
 
 void InputDialog::Centre(ui::DialogHandle& dialog) const {
-    const ui::Size size = dialog.Template().size;
-    CentreDialog(dialog, state_.shell.screenSize, size.width, size.height);
+    CentreDialog(dialog, state_.shell.screenSize);
 }
 
 void InputDialog::Warn(std::string_view text, std::string_view caption) const {

@@ -19,11 +19,6 @@ constexpr int kEquationEdit = 104;
 constexpr int kPickHeading = 199;
 constexpr int kPickList = 110;
 
-void Centre(State& state, ui::DialogHandle& dialog) {
-    const ui::Size size = dialog.Template().size;
-    CentreDialog(dialog, state.shell.screenSize, size.width, size.height);
-}
-
 enum class EquationPreset { WhenBuffering, Always };
 enum class CancelMark { CancelFlag, None };
 
@@ -61,7 +56,7 @@ public:
         dialog.SetText(kTitle, state_.dialogs.dialogTitle);
         const bool preset = kind_.preset == EquationPreset::Always || state_.shell.formulaBuffering;
         dialog.SetText(kEquationEdit, preset ? state_.dialogs.currentEquation : "");
-        Centre(state_, dialog);
+        CentreDialog(dialog, state_.shell.screenSize);
         dialog.SetFocus(kEquationEdit);
     }
     void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
@@ -119,7 +114,7 @@ public:
         for (const Species& one : species_) dialog.AddListItem(kPickList, " " + one.formula);
         dialog.SelectListItem(kPickList, 0, true);
         dialog.SetFocus(kOk);
-        Centre(state_, dialog);
+        CentreDialog(dialog, state_.shell.screenSize);
     }
     void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
         const bool confirmed = (id == kOk && notification == ui::Notification::Clicked) ||
@@ -152,7 +147,7 @@ public:
     std::string_view Name() const override { return "TITRA2_DIALOG"; }
     void OnInit(ui::DialogHandle& dialog) override {
         dialog.SetFocus(kOk);
-        Centre(state_, dialog);
+        CentreDialog(dialog, state_.shell.screenSize);
     }
     void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
         if (notification != ui::Notification::Clicked || (id != kOk && id != kCancel)) return;
