@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "stoichiometry/balance.h"
 #include "stoichiometry/balance_random.h"
 #include "stoichiometry/balance_result.h"
@@ -22,17 +23,8 @@ constexpr std::size_t kLargestInput = 200;
 constexpr int kLargestLevel = 12;
 constexpr double kLargestFullCount = 20000;
 
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
-
 const rtx::ElementTable& Elements() {
-    static const rtx::ElementTable elements = [] {
-        rtx::ElementTable table;
-        rtx::LoadElementSymbols(table);
-        rtx::InitElementTable(table);
-        return table;
-    }();
+    static const rtx::ElementTable elements = fuzz::StartElementTable();
     return elements;
 }
 
@@ -70,14 +62,14 @@ void CheckTrial(const rtx::ElementBalances& balances, const rtx::SpeciesList& sp
     const std::optional<rtx::Coefficients> found =
         rtx::TrialBalance(balances, level, [&shown](int first) { shown.push_back(first); });
     if (found) {
-        Require(rtx::IsBalance(balances, *found));
-        Require(!rtx::BalancedEquationText(species, *found).empty());
+        fuzz::Require(rtx::IsBalance(balances, *found));
+        fuzz::Require(!rtx::BalancedEquationText(species, *found).empty());
     }
     if (FullCount(level, balances.speciesCount) > kLargestFullCount) return;
     std::vector<int> counted;
     const std::optional<rtx::Coefficients> full =
         rtx::OdometerTrialBalance(balances, level, [&counted](int first) { counted.push_back(first); });
-    Require(found == full && shown == counted);
+    fuzz::Require(found == full && shown == counted);
 }
 
 }  // namespace
@@ -93,10 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rtx::ElementBalances balances;
     rtx::Coefficients coefficients;
     const rtx::StateCode code = rtx::BalanceEquation(species, formula, Elements(), balances, coefficients);
-    Require(IsBalanceCode(code));
+    fuzz::Require(IsBalanceCode(code));
     if (code == rtx::state::kOk) {
-        Require(rtx::IsBalance(balances, coefficients));
-        Require(!rtx::BalancedEquationText(species, coefficients).empty());
+        fuzz::Require(rtx::IsBalance(balances, coefficients));
+        fuzz::Require(!rtx::BalancedEquationText(species, coefficients).empty());
     }
     if (code == rtx::state::kTrialMethod) CheckTrial(balances, species, level);
     return 0;

@@ -6,24 +6,19 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_support.h"
 #include "shell/text_file.h"
 #include "shell/text_routines.h"
 #include "stoichiometry/equation_file.h"
 
-namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = rtx::DecodeText(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::string equation = rtx::EquationOfFileText(text);
-    Require(rtx::CharCount(equation) <= rtx::kEquationFileChars);
-    Require(equation.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
-    Require(text.compare(0, equation.size(), equation) == 0);
-    Require(rtx::DecodeText(equation) == equation);
+    fuzz::Require(rtx::CharCount(equation) <= rtx::kEquationFileChars);
+    fuzz::Require(equation.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
+    fuzz::Require(text.compare(0, equation.size(), equation) == 0);
+    fuzz::Require(rtx::DecodeText(equation) == equation);
     return 0;
 }

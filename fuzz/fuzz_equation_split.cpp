@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_support.h"
 #include "shell/text_routines.h"
 #include "stoichiometry/equation.h"
 
@@ -14,27 +15,23 @@ namespace {
 
 constexpr std::size_t kLargestInput = 400;
 
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
-
 void CheckSplit(const std::string& text, rtx::SplitMode mode) {
     rtx::SpeciesList species;
     const rtx::StateCode code = rtx::SplitEquation(text, mode, species);
     using namespace rtx::state;
-    Require(code == kOk || code == kNoEqualsSign || code == kTooManySpecies || code == kFormulaTooLong);
+    fuzz::Require(code == kOk || code == kNoEqualsSign || code == kTooManySpecies || code == kFormulaTooLong);
     if (code == kNoEqualsSign)
-        Require(mode == rtx::SplitMode::WholeEquation && text.find('=') == std::string::npos);
+        fuzz::Require(mode == rtx::SplitMode::WholeEquation && text.find('=') == std::string::npos);
     if (code != kOk) return;
-    Require(species.size() <= static_cast<std::size_t>(rtx::kMaxSpecies));
+    fuzz::Require(species.size() <= static_cast<std::size_t>(rtx::kMaxSpecies));
     bool products = false;
     for (const rtx::Species& one : species) {
-        Require(!one.formula.empty() && rtx::CharCount(one.formula) <= rtx::kSpeciesFormulaChars);
-        Require(one.formula.find_first_of(" +=") == std::string::npos);
-        Require(one.coefficient == 1);
+        fuzz::Require(!one.formula.empty() && rtx::CharCount(one.formula) <= rtx::kSpeciesFormulaChars);
+        fuzz::Require(one.formula.find_first_of(" +=") == std::string::npos);
+        fuzz::Require(one.coefficient == 1);
         if (one.side == rtx::Side::Product) products = true;
-        Require(!(products && one.side == rtx::Side::Educt));
-        if (mode == rtx::SplitMode::EductsOnly) Require(one.side == rtx::Side::Educt);
+        fuzz::Require(!(products && one.side == rtx::Side::Educt));
+        if (mode == rtx::SplitMode::EductsOnly) fuzz::Require(one.side == rtx::Side::Educt);
     }
 }
 

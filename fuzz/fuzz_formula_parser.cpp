@@ -8,16 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "stoichiometry/formula_analysis.h"
 #include "stoichiometry/formula_parser.h"
 
 namespace {
 
 constexpr std::size_t kLargestInput = 300;
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 bool IsParserCode(rtx::StateCode code) {
     using namespace rtx::state;
@@ -39,9 +36,7 @@ bool IsParserCode(rtx::StateCode code) {
 
 const rtx::ElementTable& Elements() {
     static const rtx::ElementTable elements = [] {
-        rtx::ElementTable table;
-        rtx::LoadElementSymbols(table);
-        rtx::InitElementTable(table);
+        rtx::ElementTable table = fuzz::StartElementTable();
         rtx::SetElementMass(table, rtx::kFirstMacroSlot, 100.0);
         return table;
     }();
@@ -49,13 +44,13 @@ const rtx::ElementTable& Elements() {
 }
 
 void CheckSuccess(const rtx::FormulaState& formula, std::string_view text) {
-    for (std::int16_t count : formula.atomCounts.count) Require(count >= 0);
+    for (std::int16_t count : formula.atomCounts.count) fuzz::Require(count >= 0);
     const double molarMass = rtx::MolarMass(formula.atomCounts, Elements());
-    Require(std::isfinite(molarMass) && molarMass >= 0.0);
+    fuzz::Require(std::isfinite(molarMass) && molarMass >= 0.0);
     if (molarMass > 0.0) {
         for (const std::string& line :
              rtx::CompositionLines(formula.atomCounts, Elements(), text, molarMass, 1.0))
-            Require(!line.empty());
+            fuzz::Require(!line.empty());
     }
 }
 
@@ -66,12 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     rtx::FormulaState formula;
     rtx::ParseFormula(formula, Elements(), text);
-    Require(text == std::string_view(reinterpret_cast<const char*>(data), size));
-    Require(IsParserCode(formula.stateCode));
+    fuzz::Require(text == std::string_view(reinterpret_cast<const char*>(data), size));
+    fuzz::Require(IsParserCode(formula.stateCode));
     if (formula.stateCode == rtx::state::kOk) CheckSuccess(formula, text);
     rtx::MolarMass(formula.atomCounts, Elements());
     std::string message;
     rtx::StateMessage(formula.stateCode, message);
-    Require(message.empty() == (formula.stateCode == rtx::state::kOk));
+    fuzz::Require(message.empty() == (formula.stateCode == rtx::state::kOk));
     return 0;
 }

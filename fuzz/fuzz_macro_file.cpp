@@ -11,16 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "shell/text_routines.h"
 #include "stoichiometry/formula_macro.h"
 
 namespace {
 
 constexpr std::size_t kLargestInput = 2 * rtx::kMacroFileBytes;
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 bool SameMass(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
@@ -30,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > kLargestInput) return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::optional<rtx::MacroSet> read = rtx::DecodeMacroFile(bytes);
-    Require(read.has_value() == (size >= rtx::kMacroFileBytes));
+    fuzz::Require(read.has_value() == (size >= rtx::kMacroFileBytes));
     if (!read) return 0;
-    for (const std::string& name : read->names) Require(rtx::CharCount(name) <= rtx::kMacroNameChars);
+    for (const std::string& name : read->names) fuzz::Require(rtx::CharCount(name) <= rtx::kMacroNameChars);
 
     rtx::ElementTable elements;
     rtx::LoadElementSymbols(elements);
@@ -40,16 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rtx::MacroNames names;
     rtx::ApplyMacros(*read, elements, names);
     const rtx::MacroSet applied = rtx::MacrosOf(elements, names);
-    for (double mass : applied.masses) Require(std::isfinite(mass));
+    for (double mass : applied.masses) fuzz::Require(std::isfinite(mass));
     for (double mass : applied.masses) rtx::MacroMassText(mass);
 
     const std::string written = rtx::EncodeMacroFile(*read);
-    Require(written.size() == rtx::kMacroFileBytes);
+    fuzz::Require(written.size() == rtx::kMacroFileBytes);
     const std::optional<rtx::MacroSet> again = rtx::DecodeMacroFile(written);
-    Require(again.has_value());
-    for (int i = 0; i < rtx::kMacroCount; ++i) Require(SameMass(again->masses[i], read->masses[i]));
+    fuzz::Require(again.has_value());
+    for (int i = 0; i < rtx::kMacroCount; ++i) fuzz::Require(SameMass(again->masses[i], read->masses[i]));
     // Names with bytes the code page leaves unassigned come back with "?":
     // from then on the file stays the same.
-    Require(rtx::EncodeMacroFile(*again) == written);
+    fuzz::Require(rtx::EncodeMacroFile(*again) == written);
     return 0;
 }

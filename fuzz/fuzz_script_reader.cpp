@@ -9,25 +9,22 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "platform/script/script_backend.h"
 #include "platform/script/script_reader.h"
-#include "text/utf8.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
+#include "text/utf8.h"
 
 namespace {
 
 using namespace ui;
 using ui::script::Action;
 using ui::script::ActionKind;
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
@@ -64,15 +61,16 @@ std::size_t NumbersNeeded(ActionKind kind) {
 void CheckScript(const ui::script::Script& script) {
     int previousLine = 0;
     for (const Action& action : script.actions) {
-        Require(action.line > previousLine);
+        fuzz::Require(action.line > previousLine);
         previousLine = action.line;
-        Require(IsValidUtf8(action.text));
-        if (action.kind == ActionKind::Invalid) Require(!action.text.empty());
-        if (action.kind == ActionKind::Key) Require(!action.keys.empty());
-        Require(action.numbers.size() >= NumbersNeeded(action.kind));
-        if (action.kind != ActionKind::Select) Require(action.numbers.size() == NumbersNeeded(action.kind));
+        fuzz::Require(IsValidUtf8(action.text));
+        if (action.kind == ActionKind::Invalid) fuzz::Require(!action.text.empty());
+        if (action.kind == ActionKind::Key) fuzz::Require(!action.keys.empty());
+        fuzz::Require(action.numbers.size() >= NumbersNeeded(action.kind));
+        if (action.kind != ActionKind::Select)
+            fuzz::Require(action.numbers.size() == NumbersNeeded(action.kind));
     }
-    Require(script.settings.screen.width >= 1 && script.settings.screen.height >= 1);
+    fuzz::Require(script.settings.screen.width >= 1 && script.settings.screen.height >= 1);
 }
 
 ControlTemplate Control(int id, ControlKind kind, unsigned style = kStyleNone) {
@@ -279,7 +277,7 @@ void RunProgram(ui::script::Script script) {
         CreateAppWindow(spec, main);
         RunEventLoop();
     }
-    Require(backend.ExitStatus() == 0 || backend.ExitStatus() == 2);
+    fuzz::Require(backend.ExitStatus() == 0 || backend.ExitStatus() == 2);
     InstallBackend(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "shell/text_file.h"
 #include "stoichiometry/tex_generator.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 constexpr std::size_t kLargestInput = 4096;
 constexpr std::string_view kTrailer = "\\normalsize\r\n\r\n";
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 bool WrittenCharacter(char c) {
     const std::string_view allowed = "\\;+_{}^()[]- =,";
@@ -47,19 +44,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     const std::string body = rtx::TexBody(text);
-    for (char c : body) Require(WrittenCharacter(c));
+    for (char c : body) fuzz::Require(WrittenCharacter(c));
     rtx::TexBracketsBalanced(text);
     const std::string block = rtx::TexBlock(text, settings);
-    Require(block.size() >= kTrailer.size() && block.ends_with(kTrailer));
-    Require(block.find(body) != std::string::npos);
+    fuzz::Require(block.size() >= kTrailer.size() && block.ends_with(kTrailer));
+    fuzz::Require(block.find(body) != std::string::npos);
 
     const std::string decoded = rtx::DecodeText(text);
     const rtx::GeneratorResult result = rtx::GenerateTex(decoded, settings);
     std::size_t kept = 0;
     for (const std::string& piece : rtx::GeneratorLines(decoded)) {
-        Require(piece.find('\n') == std::string::npos);
+        fuzz::Require(piece.find('\n') == std::string::npos);
         if (!piece.empty() && piece.front() != '\r') ++kept;
     }
-    Require(Count(result.tex, kTrailer) == kept);
+    fuzz::Require(Count(result.tex, kTrailer) == kept);
     return 0;
 }
