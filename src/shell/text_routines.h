@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/utf8.h"
+
 namespace rtx {
 
 struct ParsedNumber {
@@ -37,8 +39,8 @@ void RemoveBlanks(std::string& text);
 // printf into a std::string, never cut.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// The first maxChars characters of a UTF-8 text (a character is never split).
-std::string_view CutToChars(std::string_view text, std::size_t maxChars);
-std::size_t CharCount(std::string_view text);
+// Character limits count UTF-8 characters.
+using utf8::CharCount;
+using utf8::CutToChars;
 
 }  // namespace rtx

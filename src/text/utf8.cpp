@@ -109,4 +109,21 @@ std::vector<char32_t> CodePoints(std::string_view utf8) {
     return points;
 }
 
+std::string_view CutToChars(std::string_view text, std::size_t maxChars) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsContinuation(static_cast<unsigned char>(text[i]))) {
+            if (chars == maxChars) return text.substr(0, i);
+            ++chars;
+        }
+    }
+    return text;
+}
+
+std::size_t CharCount(std::string_view text) {
+    std::size_t chars = 0;
+    for (const char c : text) chars += IsContinuation(static_cast<unsigned char>(c)) ? 0 : 1;
+    return chars;
+}
+
 }  // namespace utf8

@@ -22,4 +22,8 @@ std::vector<char32_t> CodePoints(std::string_view utf8);
 
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// The first maxChars characters of a UTF-8 text (a character is never split).
+std::string_view CutToChars(std::string_view text, std::size_t maxChars);
+std::size_t CharCount(std::string_view text);
+
 }  // namespace utf8

@@ -11,6 +11,7 @@
 
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/qt_text.h"
+#include "platform/ui/segment_clip.h"
 
 namespace ui::qt {
 
@@ -59,29 +60,12 @@ std::optional<QRect> CutToDevice(const Edges& edges, const QPaintDevice& device,
                  QPoint(static_cast<int>(right), static_cast<int>(bottom)));
 }
 
-// Liang-Barsky: the part of the segment inside the box, or nothing.
+// The part of the segment inside the box, or nothing.
 std::optional<QLineF> CutSegment(QPointF from, QPointF to, const QRectF& box) {
-    double enter = 0.0;
-    double leave = 1.0;
-    const double dx = to.x() - from.x();
-    const double dy = to.y() - from.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {from.x() - box.left(), box.right() - from.x(), from.y() - box.top(),
-                         box.bottom() - from.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) {
-            enter = std::max(enter, t);
-        } else {
-            leave = std::min(leave, t);
-        }
-    }
-    if (enter > leave) return std::nullopt;
-    return QLineF(from + enter * QPointF(dx, dy), from + leave * QPointF(dx, dy));
+    const std::optional<ui::Segment> cut = ui::ClipSegment(
+        {from.x(), from.y(), to.x(), to.y()}, {box.left(), box.top(), box.right(), box.bottom()});
+    if (!cut) return std::nullopt;
+    return QLineF(cut->x0, cut->y0, cut->x1, cut->y1);
 }
 
 QRectF SegmentBox(const QPaintDevice& device) {

@@ -9,7 +9,7 @@
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/owner_modality.h"
 #include "platform/qt/qt_text.h"
-#include "shell/text_routines.h"
+#include "text/utf8.h"
 
 namespace ui::qt {
 
@@ -76,7 +76,7 @@ const ui::DialogTemplate& TemplateDialog::Template() const { return template_; }
 std::string TemplateDialog::Text(int id, std::size_t maxChars) const {
     const QWidget* control = Control(id);
     if (control == nullptr) return {};
-    return std::string(rtx::CutToChars(ToUtf8(ControlText(*control)), maxChars));
+    return std::string(utf8::CutToChars(ToUtf8(ControlText(*control)), maxChars));
 }
 
 void TemplateDialog::SetText(int id, std::string_view text) {

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "shell/text_routines.h"
+#include "platform/ui/segment_clip.h"
+#include "text/utf8.h"
 
 namespace ui::script {
 
@@ -33,29 +34,9 @@ Span Clip(long long start, long long length, long long limit) {
 // left. The box reaches beyond the canvas by more than half the widest pen,
 // so a cut end never shows.
 bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double low, double high) {
-    double enter = 0.0;
-    double leave = 1.0;
-    const double dx = x1 - x0;
-    const double dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - low, high - x0, y0 - low, high - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) {
-            enter = std::max(enter, t);
-        } else {
-            leave = std::min(leave, t);
-        }
-    }
-    if (enter > leave) return false;
-    x1 = x0 + leave * dx;
-    y1 = y0 + leave * dy;
-    x0 = x0 + enter * dx;
-    y0 = y0 + enter * dy;
+    const std::optional<Segment> cut = ui::ClipSegment({x0, y0, x1, y1}, {low, low, high, high});
+    if (!cut) return false;
+    x0 = cut->x0, y0 = cut->y0, x1 = cut->x1, y1 = cut->y1;
     return true;
 }
 
@@ -68,7 +49,7 @@ void RecordingPainter::DrawText(Point topLeft, std::string_view text) {
 Size RecordingPainter::TextExtent(std::string_view text) {
     const int height = std::max(font_.height, 1);
     const int width = font_.width > 0 ? font_.width : std::max(height / 2, 1);
-    const auto chars = static_cast<long long>(rtx::CharCount(text));
+    const auto chars = static_cast<long long>(utf8::CharCount(text));
     const long long extent = std::min<long long>(chars * width, 1 << 30);
     return {static_cast<int>(extent), height};
 }

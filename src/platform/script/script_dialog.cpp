@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "shell/text_routines.h"
+#include "text/utf8.h"
 
 namespace ui::script {
 
@@ -87,7 +87,7 @@ ScriptDialog::ControlState* ScriptDialog::FindList(int id) {
 std::string ScriptDialog::Text(int id, std::size_t maxChars) const {
     const ControlState* state = Find(id);
     if (state == nullptr) return {};
-    return std::string(rtx::CutToChars(state->text, maxChars));
+    return std::string(utf8::CutToChars(state->text, maxChars));
 }
 
 void ScriptDialog::SetText(int id, std::string_view text) {
