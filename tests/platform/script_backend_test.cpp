@@ -12,13 +12,13 @@
 
 #include "platform/script/key_names.h"
 #include "platform/script/script_reader.h"
-#include "text/utf8.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
+#include "text/utf8.h"
 
 namespace ui::script {
 namespace {
@@ -291,7 +291,7 @@ TEST(ScriptBackend, NestedDialogsTakeTheFollowingLinesAndTheInterruptedKeysGoOn)
     };
     ScriptRun run("key Ctrl+M N\npress 111\nkey Enter\nkey Escape\n");
     run.Run(program);
-    const Log expected = {"size 1024 768", "keydown Ctrl+M",  "formula init",   "formula 111 clicked",
+    const Log expected = {"size 1008 748", "keydown Ctrl+M",  "formula init",   "formula 111 clicked",
                           "inner init",    "inner 1 clicked", "inner result 1", "formula 2 clicked",
                           "keydown N",     "char n",          "close",          "destroy"};
     EXPECT_EQ(program.log, expected);
@@ -358,8 +358,8 @@ TEST(ScriptBackend, ALineThatDoesNotFitEndsTheScriptWithStatusTwo) {
         {"unknown menu command", "menu 99", "error line 1: Das Menü von \"main\" hat keinen Befehl 99"},
         {"window not open, at its use", "window plot\n\nmenu 11",
          "error line 3: Das Fenster \"plot\" ist nicht offen"},
-        {"click outside the client area", "click 1024 5",
-         "error line 1: Der Punkt 1024 5 liegt nicht im Fenster \"main\" (1024 x 768)"},
+        {"click outside the client area", "click 1008 5",
+         "error line 1: Der Punkt 1008 5 liegt nicht im Fenster \"main\" (1008 x 748)"},
         {"resize beyond the screen", "resize 2000 100",
          "error line 1: Die Größe 2000 x 100 passt nicht auf den Bildschirm (1024 x 768)"},
         {"button to a plain window", "button 5", "error line 1: Das Fenster \"main\" ist keine Knopfleiste"},
@@ -437,17 +437,17 @@ TEST(ScriptBackend, WindowActionsArriveAsTheEventsOfARealWindow) {
         {"double click",
          "dblclick 3 4",
          {"mouse press 3 4 held", "mouse release 3 4", "mouse double 3 4 held", "mouse release 3 4"}},
-        {"drag moves with the button held",
+        {"drag moves with the button held, lets go and moves on",
          "drag 0 0 8 -4",
          {"mouse press 0 0 held", "mouse move 2 -1 held", "mouse move 4 -2 held", "mouse move 6 -3 held",
-          "mouse move 8 -4 held", "mouse release 8 -4"}},
+          "mouse move 8 -4 held", "mouse release 8 -4", "mouse move 8 -4"}},
         {"scroll bar", "scroll up\nscroll down", {"scroll v lineup 0", "scroll v linedown 0"}},
         {"thumb position stays in the range",
          "scroll to 250\nscroll to -3",
          {"scroll v thumb 100", "scroll v thumb 0"}},
         {"horizontal bar of another window",
          "menu 18\nwindow plot\nscroll down\nresize 0 0",
-         {"command 18", "size 300 200", "scroll h linedown 0", "size 0 0"}},
+         {"command 18", "size 300 184", "scroll h linedown 0", "size 0 0"}},
         {"resize", "resize 640 480", {"size 640 480"}},
     };
     for (const EventCase& c : cases) {
@@ -652,8 +652,8 @@ TEST(ScriptBackend, CaptureClientPaintsTheWindowOnItsBackground) {
     ScriptRun run("menu 18\nwindow plot\nkey A\n");
     run.Run(program);
     ASSERT_EQ(image.width, 300);
-    ASSERT_EQ(image.height, 200);
-    ASSERT_EQ(image.pixels.size(), 300u * 200u);
+    ASSERT_EQ(image.height, 184);
+    ASSERT_EQ(image.pixels.size(), 300u * 184u);
     EXPECT_EQ(image.pixels[0], 0xC0C0C0u);
     EXPECT_EQ(image.pixels[300 + 299], 0u);
 }
@@ -695,7 +695,7 @@ TEST(ScriptBackend, AWindowThatDestroysItselfGetsNoFurtherEvents) {
                                     "window close plot\n"
                                     "error line 4: Das Fenster \"plot\" ist nicht offen\n" +
                                     kClosed);
-    const Log expected = {"command 18", "size 300 200", "keydown A", "char a", "keydown X", "destroy"};
+    const Log expected = {"command 18", "size 300 184", "keydown A", "char a", "keydown X", "destroy"};
     EXPECT_EQ(ScriptedEvents(program.log), expected);
 }
 
@@ -705,7 +705,7 @@ TEST(ScriptBackend, QuitEndsTheLoopWithItsCodeAndScreenDirectivesPinTheSize) {
     EXPECT_EQ(run.Run(program), 3);
     EXPECT_EQ(run.Backend().ScreenSize().width, 800);
     EXPECT_EQ(run.Backend().ExitStatus(), 0);
-    const Log expected = {"size 800 600", "size 800 600", "command 14"};
+    const Log expected = {"size 784 580", "size 800 600", "command 14"};
     EXPECT_EQ(program.log, expected);
 }
 

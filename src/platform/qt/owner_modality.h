@@ -25,7 +25,6 @@ public:
     std::optional<int> Run(QDialog& dialog, QWidget* owner);
 
     bool IsBlocked(const QWidget* window) const;
-    bool IsRunning() const { return !running_.empty(); }
 
     void DeleteWhenIdle(QObject* object);
 

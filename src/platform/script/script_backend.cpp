@@ -12,6 +12,7 @@
 #include "platform/script/key_names.h"
 #include "platform/script/recording_painter.h"
 #include "platform/script/script_reader.h"
+#include "platform/ui/window_frame.h"
 #include "text/utf8.h"
 
 namespace ui::script {
@@ -19,6 +20,9 @@ namespace ui::script {
 namespace {
 
 constexpr int kDragSteps = 4;
+// Paints that keep invalidating their window, or posted work that keeps
+// posting, settle after this many rounds, so a script never hangs on them.
+constexpr int kSettleRounds = 8;
 constexpr int kCancelId = 2;
 constexpr int kPrinterLeadingTwips = 40;
 
@@ -36,6 +40,7 @@ bool IsAnywhereAction(ActionKind kind) {
         case ActionKind::ShowDialog:
         case ActionKind::ShowClipboard:
         case ActionKind::ShowWindow:
+        case ActionKind::ShowDrawing:
         case ActionKind::ShowState:
             return true;
         default:
@@ -170,6 +175,8 @@ std::vector<MouseEvent> MouseSequence(const Action& action) {
         events.push_back(event(MouseAction::Move, along, true));
     }
     events.push_back(event(MouseAction::Release, to, false));
+    // The hand moves on after letting go, as a real one does.
+    events.push_back(event(MouseAction::Move, to, false));
     return events;
 }
 
@@ -189,7 +196,7 @@ ScriptBackend::ScriptBackend(Script script, std::unique_ptr<std::ostream> transc
 
 ScriptBackend::~ScriptBackend() = default;
 
-void ScriptBackend::AddStateView(std::string name, std::function<std::vector<std::string>()> lines) {
+void ScriptBackend::AddStateView(std::string name, StateView lines) {
     stateViews_[std::move(name)] = std::move(lines);
 }
 
@@ -200,6 +207,8 @@ bool ScriptBackend::ProgramEnding() const {
 }
 
 const Action* ScriptBackend::NextAction() {
+    if (scriptOver_ || ProgramEnding()) return nullptr;
+    Settle();
     if (scriptOver_ || ProgramEnding()) return nullptr;
     if (next_ >= actions_.size()) {
         scriptOver_ = true;
@@ -231,11 +240,47 @@ void ScriptBackend::ReportUnusedActions() {
     if (!scriptOver_ && next_ < actions_.size()) Fail(actions_[next_], "Das Programm ist schon beendet");
 }
 
+// ---- painting, as a screen does before the user acts ----
+
+void ScriptBackend::Settle() {
+    for (int round = 0; round < kSettleRounds; ++round) {
+        const bool painted = PaintInvalidated();
+        const bool worked = RunPostedWork();
+        if (!painted && !worked) return;
+    }
+}
+
+bool ScriptBackend::PaintInvalidated() {
+    bool painted = false;
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        if (!windows_[i]->NeedsPaint()) continue;
+        windows_[i]->Paint();
+        painted = true;
+    }
+    return painted;
+}
+
+// Work that opens a modal box takes actions, and so settles again; work posted
+// meanwhile waits for this loop instead of running inside the box.
+bool ScriptBackend::RunPostedWork() {
+    if (runningPostedWork_) return false;
+    runningPostedWork_ = true;
+    bool worked = false;
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        while (std::optional<std::function<void()>> work = windows_[i]->TakePostedWork()) {
+            (*work)();
+            worked = true;
+        }
+    }
+    runningPostedWork_ = false;
+    return worked;
+}
+
 // ---- windows ----
 
 Window* ScriptBackend::CreateAppWindow(const WindowSpec& spec, WindowProcedure& procedure) {
-    const Size client =
-        spec.rect ? Size{std::max(spec.rect->width, 0), std::max(spec.rect->height, 0)} : settings_.screen;
+    const Size outer = spec.rect ? Size{spec.rect->width, spec.rect->height} : settings_.screen;
+    const Size client = ClientSizeOf(outer, spec, FrameMetrics{});
     windows_.push_back(std::make_unique<ScriptWindow>(
         spec, procedure, client, transcript_, [this](ScriptWindow& window) { DestroyOwnedBy(window); }));
     ScriptWindow* window = windows_.back().get();
@@ -330,6 +375,8 @@ Failure ScriptBackend::PerformAnywhere(const Action& action) {
             return {};
         case ActionKind::ShowWindow:
             return ShowWindow(action.text);
+        case ActionKind::ShowDrawing:
+            return ShowDrawing(action.text);
         default:
             return ShowState(action.text);
     }
@@ -582,11 +629,9 @@ Failure ScriptBackend::ShowDialog() {
 }
 
 Failure ScriptBackend::ShowWindow(const std::string& name) {
-    if (ScriptWindow* window = FindWindow(name)) {
-        RecordingPainter painter;
-        window->Procedure().OnPaint(*window, painter);
+    if (const ScriptWindow* window = FindWindow(name)) {
         transcript_.Write("show window " + name);
-        for (const DrawnText& drawn : painter.Texts())
+        for (const DrawnText& drawn : window->LastPaint().Texts())
             transcript_.Write(PositionedText(drawn.topLeft, drawn.text));
         return {};
     }
@@ -596,6 +641,14 @@ Failure ScriptBackend::ShowWindow(const std::string& name) {
         return {};
     }
     return NotOpen(name);
+}
+
+Failure ScriptBackend::ShowDrawing(const std::string& name) {
+    const ScriptWindow* window = FindWindow(name);
+    if (window == nullptr) return NotOpen(name);
+    transcript_.Write("show drawing " + name);
+    for (const std::string& line : window->LastPaint().Drawing()) transcript_.Write("| " + line);
+    return {};
 }
 
 Failure ScriptBackend::ShowState(const std::string& name) {

@@ -63,11 +63,15 @@ public:
     // 0 while the script runs to its end, 2 once a line could not be carried out.
     int ExitStatus() const { return exitStatus_; }
     // "show NAME" prints these lines, each as "| " + line, after "show NAME".
-    void AddStateView(std::string name, std::function<std::vector<std::string>()> lines);
+    void AddStateView(std::string name, StateView lines) override;
 
 private:
     // The next action, or nullptr once the script is over: its end, an error, or the program ending.
+    // Paints every invalidated window and runs the work posted after paints first.
     const Action* NextAction();
+    void Settle();
+    bool PaintInvalidated();
+    bool RunPostedWork();
     bool ProgramEnding() const;
     void Fail(const Action& action, const std::string& reason);
     template <typename Perform>
@@ -89,11 +93,11 @@ private:
 
     Failure ShowDialog();
     Failure ShowWindow(const std::string& name);
+    Failure ShowDrawing(const std::string& name);
     Failure ShowState(const std::string& name);
 
     ScriptWindow* FindWindow(const std::string& name) const;
     ScriptDialog* FindRow(const std::string& name) const;
-    std::string TargetName() const;
     Failure NotOpen(const std::string& name) const;
 
     void DestroyOwnedBy(const Window& owner);
@@ -121,7 +125,8 @@ private:
     int quitCode_ = 0;
     std::optional<std::string> clipboard_;
     bool waitCursor_ = false;
-    std::map<std::string, std::function<std::vector<std::string>()>> stateViews_;
+    bool runningPostedWork_ = false;
+    std::map<std::string, StateView> stateViews_;
 };
 
 // Reads the whole script up front; returns nullptr and writes a reason to stderr if it cannot be read.

@@ -1,4 +1,5 @@
 #include <cassert>
+#include <utility>
 
 #include "platform/ui/backend.h"
 #include "platform/ui/clipboard.h"
@@ -56,5 +57,8 @@ void ShowHelp(std::string_view name, std::string_view text) { CurrentBackend().S
 void SetWaitCursor(bool on) { CurrentBackend().SetWaitCursor(on); }
 Size ScreenSize() { return CurrentBackend().ScreenSize(); }
 void SetApplicationIcon(const Picture& picture) { CurrentBackend().SetApplicationIcon(picture); }
+void AddStateView(std::string name, StateView lines) {
+    CurrentBackend().AddStateView(std::move(name), std::move(lines));
+}
 
 }  // namespace ui
