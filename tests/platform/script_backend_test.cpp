@@ -293,7 +293,8 @@ TEST(ScriptBackend, NestedDialogsTakeTheFollowingLinesAndTheInterruptedKeysGoOn)
     run.Run(program);
     const Log expected = {"size 1008 748", "keydown Ctrl+M",  "formula init",   "formula 111 clicked",
                           "inner init",    "inner 1 clicked", "inner result 1", "formula 2 clicked",
-                          "keydown N",     "char n",          "close",          "destroy"};
+                          "char \r",       "keydown N",       "char n",         "close",
+                          "destroy"};
     EXPECT_EQ(program.log, expected);
     EXPECT_EQ(run.Backend().ExitStatus(), 0);
 }
@@ -432,7 +433,7 @@ TEST(ScriptBackend, WindowActionsArriveAsTheEventsOfARealWindow) {
          {"keydown A", "char a", "keydown B", "char B", "keydown 1", "char 1", "char  ", "char ü", "char ."}},
         {"keys with and without characters",
          "key Ctrl+M Period F5 Plus",
-         {"keydown Ctrl+M", "keydown Period", "char .", "keydown F5", "keydown Plus", "char +"}},
+         {"keydown Ctrl+M", "char \r", "keydown Period", "char .", "keydown F5", "keydown Plus", "char +"}},
         {"click", "click 3 4", {"mouse press 3 4 held", "mouse release 3 4"}},
         {"double click",
          "dblclick 3 4",
