@@ -12,6 +12,7 @@
 
 #include "platform/script/key_names.h"
 #include "platform/script/script_reader.h"
+#include "platform/script_toys.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/file_chooser.h"
@@ -23,236 +24,7 @@
 namespace ui::script {
 namespace {
 
-// What the toy procedures saw, one event a string, in order.
-using Log = std::vector<std::string>;
-
-std::string Utf8(char32_t c) {
-    std::string text;
-    utf8::AppendUtf8(text, c);
-    return text;
-}
-
-std::string MouseText(const MouseEvent& event) {
-    static const char* const kActions[] = {"press", "release", "double", "move"};
-    return "mouse " + std::string(kActions[static_cast<int>(event.action)]) + " " +
-           std::to_string(event.position.x) + " " + std::to_string(event.position.y) +
-           (event.leftHeld ? " held" : "");
-}
-
-std::string ScrollText(const ScrollEvent& event) {
-    static const char* const kActions[] = {"lineup", "linedown", "pageup", "pagedown", "thumb"};
-    return std::string("scroll ") + (event.orientation == Orientation::Vertical ? "v " : "h ") +
-           kActions[static_cast<int>(event.action)] + " " + std::to_string(event.position);
-}
-
-class ToyWindow final : public WindowProcedure {
-public:
-    explicit ToyWindow(Log& log) : log_(log) {}
-
-    std::map<int, std::function<void(Window&)>> commands;
-    std::function<void(Window&, const KeyEvent&)> onKey;
-    std::function<void(Window&)> onClose;
-    std::function<void(Painter&)> onPaint;
-    bool quitOnDestroy = true;
-
-    void OnCommand(Window& window, int id) override {
-        log_.push_back("command " + std::to_string(id));
-        if (const auto command = commands.find(id); command != commands.end()) command->second(window);
-    }
-    void OnKeyDown(Window& window, const KeyEvent& key) override {
-        log_.push_back("keydown " + KeyName(key));
-        if (onKey) onKey(window, key);
-    }
-    void OnChar(Window&, char32_t c) override { log_.push_back("char " + Utf8(c)); }
-    void OnMouse(Window&, const MouseEvent& event) override { log_.push_back(MouseText(event)); }
-    void OnScroll(Window&, const ScrollEvent& event) override { log_.push_back(ScrollText(event)); }
-    void OnSize(Window&, Size size) override {
-        log_.push_back("size " + std::to_string(size.width) + " " + std::to_string(size.height));
-    }
-    void OnPaint(Window&, Painter& painter) override {
-        if (onPaint) onPaint(painter);
-    }
-    void OnClose(Window& window) override {
-        log_.push_back("close");
-        if (onClose) {
-            onClose(window);
-        } else {
-            window.Destroy();
-        }
-    }
-    void OnDestroy(Window&) override {
-        log_.push_back("destroy");
-        if (quitOnDestroy) Quit(0);
-    }
-
-private:
-    Log& log_;
-};
-
-class ToyDialog final : public DialogProcedure {
-public:
-    ToyDialog(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
-
-    std::function<void(DialogHandle&)> onInit;
-    // Unless set, 1 and 2 end the dialog with their id.
-    std::function<void(DialogHandle&, int, Notification)> onCommand;
-
-    std::string_view Name() const override { return name_; }
-    void OnInit(DialogHandle& dialog) override {
-        log_.push_back(name_ + " init");
-        if (onInit) onInit(dialog);
-    }
-    void OnCommand(DialogHandle& dialog, int id, Notification notification) override {
-        static const char* const kNotifications[] = {"clicked", "double", "selection", "edit"};
-        log_.push_back(name_ + " " + std::to_string(id) + " " +
-                       kNotifications[static_cast<int>(notification)]);
-        if (onCommand) {
-            onCommand(dialog, id, notification);
-        } else if (id == 1 || id == 2) {
-            dialog.End(id);
-        }
-    }
-    void OnDestroyed() override { log_.push_back(name_ + " destroyed"); }
-
-private:
-    std::string name_;
-    Log& log_;
-};
-
-ControlTemplate Control(int id, ControlKind kind, std::string text = "", unsigned style = kStyleNone) {
-    ControlTemplate control;
-    control.id = id;
-    control.kind = kind;
-    control.text = std::move(text);
-    control.style = style;
-    return control;
-}
-
-DialogTemplate FormulaTemplate() {
-    DialogTemplate dialog;
-    dialog.name = "FORMEL";
-    dialog.caption = "Formeleingabe";
-    dialog.size = {200, 100};
-    dialog.controls = {
-        Control(-1, ControlKind::Text, "Formel:"),
-        Control(101, ControlKind::Edit),
-        Control(102, ControlKind::Edit, "fest", kReadOnly),
-        Control(103, ControlKind::CheckBox, "Puffern"),
-        Control(104, ControlKind::RadioButton, "g"),
-        Control(105, ControlKind::RadioButton, "mg"),
-        Control(106, ControlKind::RadioButton, "kg"),
-        Control(107, ControlKind::ListBox),
-        Control(108, ControlKind::ListBox, "", kMultiSelect),
-        Control(109, ControlKind::ComboBox),
-        Control(110, ControlKind::Button, "Gesperrt"),
-        Control(111, ControlKind::Button, "Weiter"),
-        Control(1, ControlKind::DefaultButton, "OK"),
-        Control(2, ControlKind::Button, "Abbruch"),
-    };
-    return dialog;
-}
-
-DialogTemplate RowTemplate() {
-    DialogTemplate row;
-    row.name = "SYMBOL_ROW";
-    row.role = DialogRole::ButtonRow;
-    row.controls = {Control(1, ControlKind::Text, "Level 1"), Control(5, ControlKind::Button, "H")};
-    return row;
-}
-
-// A main window with a menu whose commands open what the tests need.
-class ToyProgram final {
-public:
-    ToyProgram() : main(log), formula("formula", log), inner("inner", log), row("row", log), plotWindow(log) {
-        menu.name = "RETORTIX";
-        menu.popups = {
-            Popup("&Datei", {Command("Formel", 10), Command("Nur Log", 11), Command("Frage", 12),
-                             Command("Öffnen", 13), Command("Beenden", 14), Command("Leiste", 16),
-                             Command("Ausgabe", 17), Command("Plot", 18), Command("Puffer", 30, true)})};
-        main.commands[10] = [this](Window& window) {
-            log.push_back("formula result " +
-                          std::to_string(RunModalDialog(FormulaTemplate(), formula, &window)));
-        };
-        main.commands[12] = [this](Window& window) {
-            const Answer answer =
-                MessageBox(&window, "Wirklich?", "Frage", Icon::Question, Buttons::YesNoCancel);
-            log.push_back("answer " + std::to_string(static_cast<int>(answer)));
-        };
-        main.commands[13] = [this](Window& window) {
-            FileRequest request;
-            request.filterText = "Gleichung (*.EQU)";
-            request.pattern = "*.EQU";
-            request.owner = &window;
-            log.push_back("file " + ChooseFile(request).value_or("<cancel>"));
-        };
-        main.commands[14] = [](Window&) { Quit(3); };
-        main.commands[16] = [this](Window& window) {
-            CreateModelessDialog(RowTemplate(), row, &window, Placement::ChildTopLeft, {});
-        };
-        main.commands[18] = [this](Window& window) {
-            WindowSpec spec;
-            spec.className = "PLOT";
-            spec.scriptName = "plot";
-            spec.title = "Plot";
-            spec.rect = Rect{10, 10, 300, 200};
-            spec.owner = &window;
-            spec.scrollBars = ScrollBars::Horizontal;
-            CreateAppWindow(spec, plotWindow);
-        };
-        plotWindow.quitOnDestroy = false;
-    }
-
-    WindowSpec MainSpec() const {
-        WindowSpec spec;
-        spec.className = "RETORTIX";
-        spec.scriptName = "main";
-        spec.title = "Retortix";
-        spec.menu = &menu;
-        spec.scrollBars = ScrollBars::Vertical;
-        return spec;
-    }
-
-    Log log;
-    Menu menu;
-    ToyWindow main;
-    ToyDialog formula;
-    ToyDialog inner;
-    ToyDialog row;
-    ToyWindow plotWindow;
-};
-
-class ScriptRun final {
-public:
-    explicit ScriptRun(std::string_view script) : backend_(ReadScript(script), out_) {
-        InstallBackend(&backend_);
-    }
-    ~ScriptRun() { InstallBackend(nullptr); }
-
-    int Run(ToyProgram& program) {
-        CreateAppWindow(program.MainSpec(), program.main);
-        return RunEventLoop();
-    }
-
-    std::string Transcript() const { return out_.str(); }
-    ScriptBackend& Backend() { return backend_; }
-
-private:
-    std::ostringstream out_;
-    ScriptBackend backend_;
-};
-
-constexpr const char* kOpened = "window open main \"Retortix\"\n";
-constexpr const char* kClosed = "window close main\n";
-
-// The events the script caused: without the main window's first size and the closing at the end.
-Log ScriptedEvents(const Log& log) {
-    const auto end = std::find(log.begin(), log.end(), "close");
-    return Log(log.begin() + 1, end);
-}
-
-bool Contains(const Log& log, const std::string& entry) {
-    return std::find(log.begin(), log.end(), entry) != log.end();
-}
+using namespace toys;
 
 TEST(ScriptBackend, DialogShowsAWarningAndStaysOpenUntilItsInputIsGood) {
     ToyProgram program;
@@ -464,6 +236,7 @@ TEST(ScriptBackend, WindowActionsArriveAsTheEventsOfARealWindow) {
 TEST(ScriptBackend, ShowDialogPrintsEveryControlWithItsState) {
     ToyProgram program;
     std::vector<int> selected;
+    std::vector<std::string> listed;
     std::string cut;
     program.formula.onInit = [](DialogHandle& dialog) {
         dialog.SetEnabled(110, false);
@@ -478,6 +251,7 @@ TEST(ScriptBackend, ShowDialogPrintsEveryControlWithItsState) {
     program.formula.onCommand = [&](DialogHandle& dialog, int id, Notification) {
         if (id != 1) return;
         selected = dialog.SelectedListItems(108);
+        listed = {dialog.ListItemText(109, 1), dialog.ListItemText(109, 3), dialog.ListItemText(101, 0)};
         cut = dialog.Text(101, 3);
         dialog.End(1);
     };
@@ -515,6 +289,7 @@ show dialog FORMEL
 window close main
 )");
     EXPECT_EQ(selected, (std::vector<int>{0, 2}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"Öl", "", ""}));
     EXPECT_EQ(cut, "Ölä");
     const Log notifications(program.log.begin() + 3, program.log.begin() + 9);
     const Log expected = {"formula 101 edit",      "formula 103 clicked",   "formula 106 clicked",
@@ -617,46 +392,6 @@ TEST(ScriptBackend, ClipboardStartsEmpty) {
     ScriptRun run("show clipboard");
     run.Run(program);
     EXPECT_EQ(run.Transcript(), std::string(kOpened) + "clipboard none\n" + kClosed);
-}
-
-TEST(ScriptBackend, ShowWindowPaintsWithFixedMetricsAndStateViewsPrintTheirLines) {
-    ToyProgram program;
-    program.main.onPaint = [](Painter& painter) {
-        painter.DrawText({4, 2}, "Molmasse");
-        Font font;
-        font.height = 20;
-        painter.SetFont(font);
-        const Size extent = painter.TextExtent("H2Ö");
-        painter.DrawText({extent.width, extent.height}, "\"18\"");
-    };
-    ScriptRun run("show window main\nshow workpad\nshow table");
-    run.Backend().AddStateView("workpad", [] { return std::vector<std::string>{" Titel ", "", "x\ty"}; });
-    run.Backend().AddStateView("table", [] { return std::vector<std::string>{}; });
-    run.Run(program);
-    EXPECT_EQ(run.Transcript(), std::string(kOpened) +
-                                    "show window main\n"
-                                    "| 4 2 \"Molmasse\"\n"
-                                    "| 30 20 \"\\\"18\\\"\"\n"
-                                    "show workpad\n"
-                                    "|  Titel \n"
-                                    "| \n"
-                                    "| x\ty\n"
-                                    "show table\n" +
-                                    kClosed);
-}
-
-TEST(ScriptBackend, CaptureClientPaintsTheWindowOnItsBackground) {
-    ToyProgram program;
-    program.plotWindow.onPaint = [](Painter& painter) { painter.DrawLine({0, 1}, {300, 1}); };
-    Image image;
-    program.plotWindow.onKey = [&](Window& window, const KeyEvent&) { image = window.CaptureClient(); };
-    ScriptRun run("menu 18\nwindow plot\nkey A\n");
-    run.Run(program);
-    ASSERT_EQ(image.width, 300);
-    ASSERT_EQ(image.height, 184);
-    ASSERT_EQ(image.pixels.size(), 300u * 184u);
-    EXPECT_EQ(image.pixels[0], 0xC0C0C0u);
-    EXPECT_EQ(image.pixels[300 + 299], 0u);
 }
 
 TEST(ScriptBackend, ResultListsPrintTheirEntriesAfterInit) {

@@ -58,11 +58,11 @@ using Lines = std::vector<std::string>;
 
 // ---- Driving Qt from a test
 
-bool WaitFor(const std::function<bool()>& condition) {
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > 5000) return false;
+        if (timer.elapsed() > timeoutMs) return false;
         QEventLoop loop;
         QTimer::singleShot(5, &loop, &QEventLoop::quit);
         loop.exec();
@@ -902,6 +902,8 @@ TEST_F(BackendTest, ListsHoldEntriesAndSelectionsAndReportTheUsersChoice) {
         for (const char* line : {"Molmasse", "H2O", "18.01520"}) dialog.AddListItem(120, line);
         EXPECT_EQ(dialog.AddListItem(120, "letzte"), 3);
         EXPECT_EQ(dialog.ListCount(120), 4);
+        EXPECT_EQ(dialog.ListItemText(120, 1), "H2O");
+        EXPECT_EQ(dialog.ListItemText(120, 4), "") << "beyond the list";
         dialog.SelectListItem(120, 1, true);
         dialog.SelectListItem(120, 2, true);
         dialog.SelectListItem(120, 7, true);
@@ -922,6 +924,7 @@ TEST_F(BackendTest, ListsHoldEntriesAndSelectionsAndReportTheUsersChoice) {
         dialog.AddListItem(122, "g");
         dialog.SelectListItem(122, 1, true);
         EXPECT_EQ(dialog.Text(122, 10), "g");
+        EXPECT_EQ(dialog.ListItemText(122, 0), "mol");
         EXPECT_EQ(dialog.SelectedListItems(122), std::vector<int>{1});
         dialog.SetText(122, "kg");
         EXPECT_EQ(dialog.Text(122, 10), "kg");
@@ -1205,6 +1208,44 @@ TEST_F(BackendTest, MessageBoxesAskWithGermanButtons) {
         texts.sort();
         EXPECT_EQ(texts, c.texts);
     }
+}
+
+TEST_F(BackendTest, WorkPostedByAPaintRunsAfterItAndWorkPostedMeanwhileWaitsForIt) {
+    RecordingWindow& procedure = NewWindowProcedure("plot");
+    ui::Window* window = nullptr;
+    bool painting = false;
+    bool posted = false;
+    Lines order;
+    procedure.onPaint = [&](ui::Painter&) {
+        if (window == nullptr || posted) return;
+        posted = true;
+        painting = true;
+        window->PostAfterPaint([&] {
+            order.push_back(painting ? "box inside the paint" : "box");
+            window->Invalidate();
+            window->PostAfterPaint([&] { order.push_back("second"); });
+            ui::MessageBox(window, "X-Werte bitte sortieren lassen !", "X-Achsen-Grenzen inkorrekt",
+                           ui::Icon::Error);
+            order.push_back("answered");
+        });
+        painting = false;
+    };
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(FindShown(QStringLiteral("MessageBox")));
+        if (box == nullptr) return;
+        answer.stop();
+        // Let the box's loop run a while: the repaint happens, the second work waits.
+        WaitFor([] { return false; }, 100);
+        order.push_back("click");
+        box->buttons().front()->click();
+    });
+    answer.start();
+    window = &OpenWindow(procedure);
+    window->Invalidate();
+    EXPECT_TRUE(WaitFor([&] { return order.size() >= 4; }));
+    EXPECT_EQ(order, (Lines{"box", "click", "answered", "second"}));
 }
 
 // ---- File choosers
