@@ -22,6 +22,8 @@ std::string ScriptLine(const conformance::Gesture& gesture) {
             return "dblclick " + point(gesture.from);
         case conformance::Gesture::Kind::Drag:
             return "drag " + point(gesture.from) + " " + point(gesture.to);
+        case conformance::Gesture::Kind::Menu:
+            return "menu " + std::to_string(gesture.command);
     }
     return {};
 }

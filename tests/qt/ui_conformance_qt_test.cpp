@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -70,8 +71,25 @@ void SendMouse(QWidget& target, QEvent::Type type, Point at, Qt::MouseButton but
     QApplication::sendEvent(&target, &event);
 }
 
-void Give(QWidget& client, const conformance::Gesture& gesture) {
+// The menu bar's entry of this command, chosen as a click on it would.
+void ChooseMenuEntry(AppWindow& window, int id) {
+    const MenuItem* item = window.Spec().menu != nullptr ? FindMenuCommand(*window.Spec().menu, id) : nullptr;
+    ASSERT_NE(item, nullptr);
+    for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
+        if (action->text() == QString::fromStdString(item->text)) {
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no menu entry " << id;
+}
+
+void Give(AppWindow& window, const conformance::Gesture& gesture) {
+    QWidget& client = *window.focusProxy();
     switch (gesture.kind) {
+        case conformance::Gesture::Kind::Menu:
+            ChooseMenuEntry(window, gesture.command);
+            return;
         case conformance::Gesture::Kind::Key: {
             const QtKey key = QtKeyOf(gesture.key);
             QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
@@ -110,7 +128,7 @@ public:
         Settle();
         for (const conformance::Gesture& gesture : gestures) {
             if (!window) break;
-            Give(*window->focusProxy(), gesture);
+            Give(*window, gesture);
             Settle();
         }
         if (window) window->Destroy();

@@ -19,16 +19,19 @@ namespace ui::conformance {
 
 // One input of the user.
 struct Gesture {
-    enum class Kind { Key, DoubleClick, Drag };
+    enum class Kind { Key, DoubleClick, Drag, Menu };
     Kind kind = Kind::Key;
     KeyEvent key;
+    int command = 0;
     Point from;
     Point to;
 };
 
-inline Gesture Key(int virtualKey) { return {Gesture::Kind::Key, {virtualKey, Modifier::None}, {}, {}}; }
-inline Gesture DoubleClick(Point at) { return {Gesture::Kind::DoubleClick, {}, at, at}; }
-inline Gesture Drag(Point from, Point to) { return {Gesture::Kind::Drag, {}, from, to}; }
+inline Gesture Key(int virtualKey) { return {Gesture::Kind::Key, {virtualKey, Modifier::None}, 0, {}, {}}; }
+inline Gesture DoubleClick(Point at) { return {Gesture::Kind::DoubleClick, {}, 0, at, at}; }
+inline Gesture Drag(Point from, Point to) { return {Gesture::Kind::Drag, {}, 0, from, to}; }
+// The entry of the window's own menu with this command id.
+inline Gesture MenuCommand(int id) { return {Gesture::Kind::Menu, {}, id, {}, {}}; }
 
 class Driver {
 public:
@@ -50,6 +53,12 @@ public:
     int paints = 0;
     bool painting = false;
 
+    std::function<void(Window&, int)> onCommand;
+
+    void OnCommand(Window& window, int id) override {
+        log.push_back("command " + std::to_string(id));
+        if (onCommand) onCommand(window, id);
+    }
     void OnKeyDown(Window& window, const KeyEvent& key) override {
         log.push_back("key " + std::to_string(key.virtualKey));
         if (onKey) onKey(window, key);
@@ -93,7 +102,8 @@ inline WindowSpec SpecOf(Rect rect, const Menu* menu, ScrollBars bars) {
 }
 
 inline const Menu& OneEntryMenu() {
-    static const Menu menu{"CONFORMANCE", {Popup("&Datei", {Command("&Ende", 100)})}};
+    static const Menu menu{"CONFORMANCE",
+                           {Popup("&Datei", {Command("&Ende", 100), Command("&Puffern", 101, true)})}};
     return menu;
 }
 
@@ -187,6 +197,25 @@ inline std::vector<Case> Cases() {
              const std::vector<std::string> expected = {"mouse press 30 40 held", "mouse release 30 40",
                                                         "mouse double 30 40 held", "mouse release 30 40"};
              EXPECT_EQ(window.log, expected);
+         }},
+        {"the window's own menu sends its commands; its check marks change only when the program says",
+         [](Driver& driver) {
+             LoggingWindow window;
+             std::vector<std::string> checks;
+             const auto note = [&checks](Window& w) {
+                 checks.push_back(std::to_string(w.IsMenuItemChecked(100)) +
+                                  std::to_string(w.IsMenuItemChecked(101)));
+             };
+             window.onCommand = [&note](Window& w, int id) {
+                 note(w);
+                 if (id == 100) w.CheckMenuItem(101, false);
+                 if (id == 101) w.CheckMenuItem(100, true);
+                 note(w);
+             };
+             driver.Run(SpecOf({0, 0, 300, 200}, &OneEntryMenu(), ScrollBars::None), window,
+                        {MenuCommand(101), MenuCommand(100)});
+             EXPECT_EQ(window.log, (std::vector<std::string>{"command 101", "command 100"}));
+             EXPECT_EQ(checks, (std::vector<std::string>{"01", "11", "11", "10"}));
          }},
         {"the client area captured as 24-bit pixels shows what the window paints",
          [](Driver& driver) {
