@@ -139,6 +139,25 @@ TEST(ScriptPainting, WorkPostedByAPaintRunsAfterItAndMayAskTheUser) {
     EXPECT_EQ(order, expected);
 }
 
+TEST(ScriptPainting, APaintThatWaitsForTheUserIsAFaultOfTheProgram) {
+    ToyProgram program;
+    Answer answer = Answer::Yes;
+    program.plotWindow.onPaint = [&](Painter&) {
+        answer = MessageBox(nullptr, "X-Werte bitte sortieren lassen !", "X-Achsen-Grenzen inkorrekt",
+                            Icon::Question, Buttons::YesNo);
+    };
+    ScriptRun run("key A\nmenu 18\nanswer yes\n");
+    run.Run(program);
+    EXPECT_EQ(run.Backend().ExitStatus(), 2);
+    EXPECT_EQ(run.Transcript(), std::string(kOpened) +
+                                    "window open plot \"Plot\"\n"
+                                    "error line 2: Meldung \"X-Achsen-Grenzen inkorrekt\" beim Zeichnen von "
+                                    "\"plot\" (gehört in PostAfterPaint)\n"
+                                    "window close plot\n" +
+                                    kClosed);
+    EXPECT_EQ(answer, Answer::No);
+}
+
 TEST(ScriptPainting, APaintThatInvalidatesItselfDoesNotHoldUpTheScript) {
     ToyProgram program;
     int paints = 0;

@@ -217,10 +217,27 @@ const Action* ScriptBackend::NextAction() {
     return &actions_[next_++];
 }
 
-void ScriptBackend::Fail(const Action& action, const std::string& reason) {
-    transcript_.Write("error line " + Number(action.line) + ": " + reason);
+void ScriptBackend::Fail(const Action& action, const std::string& reason) { Fail(action.line, reason); }
+
+void ScriptBackend::Fail(int line, const std::string& reason) {
+    transcript_.Write("error line " + Number(line) + ": " + reason);
     exitStatus_ = 2;
     scriptOver_ = true;
+}
+
+// A paint that waits for the user would hang a real screen's repaint: it is a
+// fault of the program, reported at the line whose action led to the paint.
+bool ScriptBackend::RefusedWhilePainting(std::string_view what) {
+    for (const std::unique_ptr<ScriptWindow>& window : windows_) {
+        if (!window->IsPainting()) continue;
+        if (!scriptOver_) {
+            Fail(next_ > 0 ? actions_[next_ - 1].line : 0, std::string(what) + " beim Zeichnen von " +
+                                                               Quoted(window->Name()) +
+                                                               " (gehört in PostAfterPaint)");
+        }
+        return true;
+    }
+    return false;
 }
 
 template <typename Perform>
@@ -544,6 +561,7 @@ Point ScriptBackend::CentredOnScreen(Size dialogUnits) const {
 
 int ScriptBackend::RunModalDialog(const DialogTemplate& dialogTemplate, DialogProcedure& procedure,
                                   Window* owner) {
+    if (RefusedWhilePainting("Dialog " + dialogTemplate.name)) return kCancelId;
     ScriptDialog dialog(dialogTemplate, procedure, DialogMode::Modal, owner,
                         CentredOnScreen(dialogTemplate.size), transcript_);
     const bool resultList = dialogTemplate.role == DialogRole::ResultList;
@@ -590,6 +608,7 @@ DialogHandle* ScriptBackend::CreateModelessDialog(const DialogTemplate& dialogTe
 
 Answer ScriptBackend::MessageBox(Window*, std::string_view text, std::string_view caption, Icon icon,
                                  Buttons buttons) {
+    if (RefusedWhilePainting("Meldung " + Quoted(caption))) return DefaultAnswer(buttons);
     transcript_.Write("message " + std::string(IconName(icon)) + " " + Quoted(caption) + " " + Quoted(text));
     if (buttons == Buttons::Ok) return Answer::Ok;
     std::optional<Answer> answer;
@@ -606,6 +625,7 @@ Answer ScriptBackend::MessageBox(Window*, std::string_view text, std::string_vie
 }
 
 std::optional<std::string> ScriptBackend::ChooseFile(const FileRequest& request) {
+    if (RefusedWhilePainting("Dateiauswahl")) return std::nullopt;
     FileChoice choice;
     while (!choice.made) {
         const Action* action = NextAction();

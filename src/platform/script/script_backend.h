@@ -74,6 +74,9 @@ private:
     bool RunPostedWork();
     bool ProgramEnding() const;
     void Fail(const Action& action, const std::string& reason);
+    void Fail(int line, const std::string& reason);
+    // True, after failing the script, when a window is painting.
+    bool RefusedWhilePainting(std::string_view what);
     template <typename Perform>
     void Carry(const Action& action, Perform perform);
 

@@ -91,7 +91,9 @@ void ScriptWindow::Resize(Size client) {
 void ScriptWindow::Paint() {
     needsPaint_ = false;
     RecordingPainter painter;
+    painting_ = true;
     procedure_.OnPaint(*this, painter);
+    painting_ = false;
     lastPaint_ = std::move(painter);
 }
 

@@ -48,6 +48,7 @@ public:
     void Resize(Size client);
 
     bool NeedsPaint() const { return alive_ && needsPaint_; }
+    bool IsPainting() const { return painting_; }
     // Paints the client area into a fresh recording, which replaces the last one.
     void Paint();
     const RecordingPainter& LastPaint() const { return lastPaint_; }
@@ -73,6 +74,7 @@ private:
     std::string name_;
     bool alive_ = true;
     bool needsPaint_ = true;  // a new window is painted when it appears
+    bool painting_ = false;
     RecordingPainter lastPaint_;
     std::deque<std::function<void()>> posted_;
     ScrollBar vertical_;

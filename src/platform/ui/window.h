@@ -60,9 +60,10 @@ public:
     virtual void OnMouse(Window&, const MouseEvent&) {}
     virtual void OnScroll(Window&, const ScrollEvent&) {}
     virtual void OnSize(Window&, Size) {}
-    // Paints the whole client area from the window's state. An invalidated
-    // window is painted before the program takes its next input. A paint
-    // opens no modal box: it posts such work with PostAfterPaint.
+    // Paints the whole client area from the window's state, drag rectangles
+    // and highlights included. An invalidated window is painted before the
+    // program takes its next input. A paint opens no modal box (the script
+    // backend fails a script that tries): it posts such work with PostAfterPaint.
     virtual void OnPaint(Window&, Painter&) {}
     // The user asked to close (system menu, title bar). The default destroys.
     virtual void OnClose(Window& window);
