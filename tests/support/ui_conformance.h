@@ -217,6 +217,18 @@ inline std::vector<Case> Cases() {
              EXPECT_EQ(window.log, (std::vector<std::string>{"command 101", "command 100"}));
              EXPECT_EQ(checks, (std::vector<std::string>{"01", "11", "11", "10"}));
          }},
+        {"text extent in the fixed-pitch font is the font's width a character and its height",
+         [](Driver& driver) {
+             LoggingWindow window;
+             Size extent;
+             window.onPaint = [&extent](Window&, Painter& painter) {
+                 painter.SetFont({"Courier New", 16, 8, Weight::Bold, Pitch::Fixed});
+                 extent = painter.TextExtent("Meßwert 1");
+             };
+             driver.Run(SpecOf({0, 0, 200, 100}, nullptr, ScrollBars::None), window, {});
+             EXPECT_EQ(extent.width, 9 * 8);
+             EXPECT_EQ(extent.height, 16);
+         }},
         {"the client area captured as 24-bit pixels shows what the window paints",
          [](Driver& driver) {
              LoggingWindow window;
