@@ -1,6 +1,7 @@
 #include "stoichiometry/equation_commands.h"
 
 #include "platform/ui/cursor.h"
+#include "platform/ui/escape_poll.h"
 #include "platform/ui/message_box.h"
 #include "shell/button_rows.h"
 #include "shell/shared_dialogs.h"
@@ -21,6 +22,8 @@
 namespace rtx {
 
 namespace {
+
+constexpr const char* kBalanceCaption = "Reaktiongleichung aufstellen";
 
 void ShowStateMessage(State& state, StateCode code, std::string_view caption, ui::Window* owner) {
     StateMessage(code, state.dialogs.messageBuffer);
@@ -43,23 +46,32 @@ std::optional<int> AskCoefficientLevel(State& state, ui::Window* owner) {
 }
 
 // The trial method with the hourglass and the level it has reached in
-// SYMBOL_ROW.
-StateCode RunTrialMethod(State& state, const ElementBalances& balances, Coefficients& coefficients) {
-    std::optional<Coefficients> found;
+// SYMBOL_ROW; Escape cancels it, and then nothing is written.
+StateCode RunTrialMethod(State& state, const ElementBalances& balances, Coefficients& coefficients,
+                         ui::Window* owner) {
+    TrialResult result;
     {
         ui::WaitCursor hourglass;
         SetSymbolRowText(state, "Level 1 ...");
-        found = TrialBalance(balances, state.dialogs.coefficientLevel,
-                             [&state](int first) { SetSymbolRowText(state, Format("Level:%3d...", first)); });
+        result = CancellableTrialBalance(
+            balances, state.dialogs.coefficientLevel,
+            [&state](int first) { SetSymbolRowText(state, Format("Level:%3d...", first)); }, ui::PollEscape);
         SetSymbolRowText(state, "");
     }
-    if (!found) {
-        ui::MessageBox(state.shell.mainWindow, "Evtl. Koeffizientenlevel erhöhen !",
-                       "Keine Probierlösung gefunden !", ui::Icon::Error);
-        return state::kNotSolvable;
+    switch (result.end) {
+        case TrialEnd::Found:
+            coefficients = result.coefficients;
+            return state::kOk;
+        case TrialEnd::Cancelled:
+            ui::MessageBox(owner, "Probiermethode abgebrochen", kBalanceCaption, ui::Icon::Information);
+            state.dialogs.cancelFlag = true;
+            return state::kOk;
+        case TrialEnd::NotFound:
+            break;
     }
-    coefficients = *found;
-    return state::kOk;
+    ui::MessageBox(state.shell.mainWindow, "Evtl. Koeffizientenlevel erhöhen !", "Keine Probierlösung gefunden !",
+                   ui::Icon::Error);
+    return state::kNotSolvable;
 }
 
 // An underdetermined equation: the trial method if the user wants it.
@@ -69,7 +81,7 @@ StateCode OfferTrialMethod(State& state, const ElementBalances& balances, Coeffi
                                              ui::Icon::Question, ui::Buttons::YesNo);
     if (answer != ui::Answer::Yes) return state::kTrialMethod;
     if (!AskCoefficientLevel(state, owner)) return state::kOk;
-    return RunTrialMethod(state, balances, coefficients);
+    return RunTrialMethod(state, balances, coefficients, owner);
 }
 
 // ---- titration ----
@@ -156,8 +168,9 @@ void BalanceCommand(State& state, ui::Window* owner) {
     state.stoich.formula.stateCode = state::kOk;
     if (code == state::kTrialMethod) code = OfferTrialMethod(state, balances, coefficients, owner);
     if (code == state::kElementsUnequal) ShowStateMessage(state, code, "Gleichungsfehler", owner);
-    if (code == state::kNotSolvable || code == state::kNoIntegerSolution) {
-        ShowStateMessage(state, code, "Reaktiongleichung aufstellen", owner);
+    if (code == state::kNotSolvable || code == state::kNoIntegerSolution || code == state::kTooManyElements ||
+        code == state::kSeveralSolutions) {
+        ShowStateMessage(state, code, kBalanceCaption, owner);
     }
     if (code != state::kOk || state.dialogs.cancelFlag) return;
     WriteWorkpadResult(
