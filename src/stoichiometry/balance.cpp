@@ -170,21 +170,6 @@ StateCode SolveMatrix(const ElementBalances& balances, BalanceMatrix matrix, Coe
     return state::kOk;
 }
 
-StateCode SolveByMatrix(const ElementBalances& balances, Coefficients& coefficients) {
-    const int speciesCount = balances.speciesCount;
-    const int elementCount = balances.elementCount;
-    if (elementCount == speciesCount) return SolveMatrix(balances, MatrixOf(balances), coefficients);
-    RandomNumbers random;
-    StateCode code = state::kOk;
-    for (int attempt = 0; attempt < kHelperFillAttempts; ++attempt) {
-        BalanceMatrix matrix = MatrixOf(balances);
-        FillHelperColumns(matrix, speciesCount, elementCount, random);
-        code = SolveMatrix(balances, matrix, coefficients);
-        if (code == state::kOk) break;
-    }
-    return code;
-}
-
 // Beyond the matrix method's nine elements and species only the exact
 // solution balances.
 StateCode BalanceBeyondMatrix(const ElementBalances& balances, Coefficients& coefficients) {
@@ -221,6 +206,21 @@ StateCode BalanceAfterMatrix(StateCode code, const ElementBalances& balances, Co
 
 }  // namespace
 
+StateCode BalanceByMatrix(const ElementBalances& balances, Coefficients& coefficients) {
+    const int speciesCount = balances.speciesCount;
+    const int elementCount = balances.elementCount;
+    if (elementCount == speciesCount) return SolveMatrix(balances, MatrixOf(balances), coefficients);
+    RandomNumbers random;
+    StateCode code = state::kOk;
+    for (int attempt = 0; attempt < kHelperFillAttempts; ++attempt) {
+        BalanceMatrix matrix = MatrixOf(balances);
+        FillHelperColumns(matrix, speciesCount, elementCount, random);
+        code = SolveMatrix(balances, matrix, coefficients);
+        if (code == state::kOk) break;
+    }
+    return code;
+}
+
 StateCode BalanceEquation(const SpeciesList& species, FormulaState& formula, const ElementTable& elements,
                           ElementBalances& balances, Coefficients& coefficients) {
     coefficients.clear();
@@ -230,7 +230,7 @@ StateCode BalanceEquation(const SpeciesList& species, FormulaState& formula, con
     if (survey == state::kTooManyElements) return BalanceBeyondMatrix(balances, coefficients);
     if (balances.speciesCount > balances.elementCount) return state::kTrialMethod;
     if (survey != state::kOk) return survey;
-    const StateCode code = SolveByMatrix(balances, coefficients);
+    const StateCode code = BalanceByMatrix(balances, coefficients);
     if (code == state::kNotSolvable || code == state::kNoIntegerSolution) {
         return BalanceAfterMatrix(code, balances, coefficients);
     }

@@ -42,6 +42,11 @@ using Coefficients = std::vector<int>;
 StateCode BalanceEquation(const SpeciesList& species, FormulaState& formula, const ElementTable& elements,
                           ElementBalances& balances, Coefficients& coefficients);
 
+// The matrix method alone, for balances with at least as many elements as
+// species and at most nine of either: code 5 or 13 when it finds no checked
+// balance.
+StateCode BalanceByMatrix(const ElementBalances& balances, Coefficients& coefficients);
+
 // True when every coefficient is at least 1 and every element balance sums
 // to 0, in integer arithmetic.
 bool IsBalance(const ElementBalances& balances, const Coefficients& coefficients);

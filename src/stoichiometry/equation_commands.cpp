@@ -16,6 +16,7 @@
 #include "stoichiometry/equation_quantities.h"
 #include "stoichiometry/formula_commands.h"
 #include "stoichiometry/kjeldahl.h"
+#include "stoichiometry/result_lines.h"
 #include "stoichiometry/titration.h"
 #include "stoichiometry/trial_balance.h"
 
@@ -173,7 +174,7 @@ void BalanceCommand(State& state, ui::Window* owner) {
         ShowStateMessage(state, code, kBalanceCaption, owner);
     }
     if (code != state::kOk || state.dialogs.cancelFlag) return;
-    WriteWorkpadResult(
+    WriteWrappedResult(
         state.workpad, kBalanceTitle,
         BalanceResultLines(state.dialogs.currentEquation, BalancedEquationText(species, coefficients)));
     ShowWorkpad(state, owner);
@@ -214,7 +215,7 @@ void EquationQuantitiesCommand(State& state, ui::Window* owner) {
     RunQuantityDialog(state, owner);
     if (state.dialogs.cancelFlag) return;
     const double amount = state.stoich.usedAmount;
-    WriteWorkpadResult(state.workpad, kEquationQuantitiesTitle,
+    WriteWrappedResult(state.workpad, kEquationQuantitiesTitle,
                        EquationQuantityLines(state.dialogs.currentEquation, species, amount,
                                              SpeciesMasses(species, reference, amount)));
     ShowWorkpad(state, owner);
@@ -261,7 +262,7 @@ void TitrationCommand(State& state, ui::Window* owner) {
         owner);
     if (!sample) return;
     input.sample = *sample;
-    WriteWorkpadResult(state.workpad, kTitrationTitle,
+    WriteWrappedResult(state.workpad, kTitrationTitle,
                        TitrationLines(state.dialogs.currentEquation, species[titrator].formula,
                                       species[*titrand].formula, input, EvaluateTitration(input)));
     ShowWorkpad(state, owner);
@@ -293,7 +294,7 @@ void KjeldahlCommand(State& state, ui::Window* owner) {
     input.baseMillilitres = buffers.secondValue;
 
     const std::string line = KjeldahlResultLine(KjeldahlNitrogenPercent(input));
-    WriteWorkpadResult(state.workpad, line, {});
+    WriteWrappedResult(state.workpad, line, {});
     ui::MessageBox(owner, line, kKjeldahlCaption, ui::Icon::None);
 }
 
@@ -302,7 +303,7 @@ void EmpiricalFormulaCommand(State& state, ui::Window* owner) {
     state.dialogs.cancelFlag = false;
     const std::vector<EmpiricalComponent> components = AskEmpiricalComponents(state, owner);
     if (components.empty()) return;
-    WriteWorkpadResult(state.workpad, kEmpiricalTitle,
+    WriteWrappedResult(state.workpad, kEmpiricalTitle,
                        EmpiricalFormulaLines(components, EmpiricalIndices(components)));
     ShowWorkpad(state, owner);
 }
