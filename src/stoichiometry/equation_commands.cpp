@@ -70,8 +70,8 @@ StateCode RunTrialMethod(State& state, const ElementBalances& balances, Coeffici
         case TrialEnd::NotFound:
             break;
     }
-    ui::MessageBox(state.shell.mainWindow, "Evtl. Koeffizientenlevel erhöhen !", "Keine Probierlösung gefunden !",
-                   ui::Icon::Error);
+    ui::MessageBox(state.shell.mainWindow, "Evtl. Koeffizientenlevel erhöhen !",
+                   "Keine Probierlösung gefunden !", ui::Icon::Error);
     return state::kNotSolvable;
 }
 

@@ -14,8 +14,8 @@ constexpr float kPercent = 100.0f;  // percent, single precision as in the origi
 std::string ElementLine(const ElementTable& elements, int slot, double elementMass, double molarMass,
                         double usedAmount) {
     const double share = elementMass / molarMass;
-    return " " + ElementSymbol(elements, slot) + " =    " + ResultNumber("%12.5f", share * usedAmount) + "  " +
-           ResultNumber("%9.5f", share * kPercent) + " %";
+    return " " + ElementSymbol(elements, slot) + " =    " + ResultNumber("%12.5f", share * usedAmount) +
+           "  " + ResultNumber("%9.5f", share * kPercent) + " %";
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ std::optional<Break> BreakAt(std::string_view text, std::size_t i) {
     if (c == '=' && IsValueSeparator(text, i)) return Break{BlankRunStart(text, i), i};
     if (c == '=') return Break{i + 1, SkipBlanks(text, i + 1)};
     const std::size_t next = SkipBlanks(text, i);
-    const bool blankRun = c == ' ' && previous != ' ' && previous != '=' && !(i > 0 && IsSpeciesPlus(text, i - 1));
+    const bool blankRun =
+        c == ' ' && previous != ' ' && previous != '=' && !(i > 0 && IsSpeciesPlus(text, i - 1));
     if (blankRun && next < text.size() && text[next] != '=') return Break{i, next};
     return std::nullopt;
 }

@@ -23,7 +23,9 @@ double StandardDeviation(const std::vector<double>& values, double mean) {
     return std::sqrt(squares / static_cast<double>(values.size() - 1));
 }
 
-std::string Compact(const char* format, double value) { return FieldNumber(kResultNumberChars, format, value); }
+std::string Compact(const char* format, double value) {
+    return FieldNumber(kResultNumberChars, format, value);
+}
 
 // The content with its unit: "%9.4f mol/l " for a solution, "%9.4f % " for
 // the percentage of a weighed sample.

@@ -45,9 +45,9 @@
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/screenshot.h"
 #include "platform/ui/clipboard.h"
-#include "platform/ui/escape_poll.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/escape_poll.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
@@ -428,8 +428,9 @@ TEST_F(BackendTest, PollingForEscapeRepaintsAndKeepsEveryOtherInputFromTheProgra
     window.Invalidate();
     QWidget& client = Client(window);
     QCoreApplication::postEvent(&client, new QKeyEvent(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, "m"));
-    QCoreApplication::postEvent(&client, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
-                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        &client, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                                 Qt::LeftButton, Qt::NoModifier));
     QCoreApplication::postEvent(&QtWindow(window), new QCloseEvent());
     QCoreApplication::postEvent(&client, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     EXPECT_TRUE(ui::PollEscape());

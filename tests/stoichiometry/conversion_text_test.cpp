@@ -25,8 +25,8 @@ TEST(FormatWithin, KeepsTheFixedFormUnlessItOverrunsItsField) {
         {"huge value", kResultTitleChars, "Einwaage in g : %12.5f ", 1e200, "Einwaage in g : 1.00000E+200 "},
         {"infinity is not computable", kMessageTextChars, "Molarität = %10.4f mol/l", HUGE_VAL,
          "Molarität = nicht berechenbar mol/l"},
-        {"NaN is not computable, right-aligned in a wide field", kMessageTextChars, "%20.4f %%",
-         std::nan(""), "   nicht berechenbar %"},
+        {"NaN is not computable, right-aligned in a wide field", kMessageTextChars, "%20.4f %%", std::nan(""),
+         "   nicht berechenbar %"},
         {"minus infinity", kMessageTextChars, "Menge = %12.5f", -HUGE_VAL, "Menge = nicht berechenbar"},
     };
     for (const WithinCase& c : cases) {

@@ -55,8 +55,9 @@ TEST_F(ExactBalanceTest, BalancesWhatTheMatrixMethodRefuses) {
         {"thiosulfate and iodine", "Na2S2O3 + I2 = NaI + Na2S4O6", state::kOk, "2Na2S2O3+I2=2NaI+Na2S4O6"},
         {"ten elements in two species", "HHeLiBeBCNOFNe = HHeLiBeBCNOFNe", state::kOk,
          "HHeLiBeBCNOFNe=HHeLiBeBCNOFNe"},
-        {"eleven species and ten elements", "H2 + O2 + N2 + C + S + P + Cl2 + F2 + Br2 + I2 = H4O2N2C3SPCl2F2Br2I2",
-         state::kOk, "2H2+O2+N2+3C+S+P+Cl2+F2+Br2+I2=H4O2N2C3SPCl2F2Br2I2"},
+        {"eleven species and ten elements",
+         "H2 + O2 + N2 + C + S + P + Cl2 + F2 + Br2 + I2 = H4O2N2C3SPCl2F2Br2I2", state::kOk,
+         "2H2+O2+N2+3C+S+P+Cl2+F2+Br2+I2=H4O2N2C3SPCl2F2Br2I2"},
         {"fifteen species", "H2+H2+H2+H2+H2+H2+H2+O2+O2+O2+O2+O2+O2+O2=H2O", state::kSeveralSolutions, ""},
     };
     for (const EquationCase& c : cases) {
@@ -72,7 +73,8 @@ TEST_F(ExactBalanceTest, KeepsTheRefusalWithoutOnePositiveBalance) {
         {"no solution, matrix code kept", "NaClO = Na2ClO", state::kNoIntegerSolution, ""},
         {"one solution with a negative coefficient", "NaClO + NaCl = NaClO2", state::kNoIntegerSolution, ""},
         {"coefficient above 32767", "H32767ON = H + O32767N32767", state::kNotSolvable, ""},
-        {"several solutions: the trial method", "NaCl + KBr = NaKClBr + Na2K2Cl2Br2", state::kTrialMethod, ""},
+        {"several solutions: the trial method", "NaCl + KBr = NaKClBr + Na2K2Cl2Br2", state::kTrialMethod,
+         ""},
         {"ten species, several solutions", "H+H+H+H+H+H+H+H+H=H", state::kSeveralSolutions, ""},
         {"ten elements, no solution", "HHeLiBeBCNOFNe = HHeLiBeBCNOFNe2", state::kTooManyElements, ""},
         {"ten elements, one on one side only", "HHeLiBeBCNOFNe = HHeLiBeBCNOF", state::kTooManyElements, ""},
@@ -140,7 +142,8 @@ public:
                 for (int s = 0; s + 1 < species; ++s) {
                     const int count = Uniform(0, 3);
                     residual += (s < educts ? 1 : -1) * count * coefficient[static_cast<std::size_t>(s)];
-                    Append(formulas[static_cast<std::size_t>(s)], kSymbols[static_cast<std::size_t>(e)], count);
+                    Append(formulas[static_cast<std::size_t>(s)], kSymbols[static_cast<std::size_t>(e)],
+                           count);
                 }
                 usable = residual > 0;
                 Append(formulas.back(), kSymbols[static_cast<std::size_t>(e)], residual);

@@ -78,9 +78,9 @@ TEST_F(TrialBalanceTest, SearchesEachReachableStateOnce) {
 TEST_F(TrialBalanceTest, OneSolutionIsAnsweredWithoutASearch) {
     int polls = 0;
     std::vector<int> shown;
-    const TrialResult result =
-        CancellableTrialBalance(BalancesOf("Fe2O3 + C = Fe + CO2"), 5, [&shown](int first) { shown.push_back(first); },
-                                [&polls] { return ++polls > 0; });
+    const TrialResult result = CancellableTrialBalance(
+        BalancesOf("Fe2O3 + C = Fe + CO2"), 5, [&shown](int first) { shown.push_back(first); },
+        [&polls] { return ++polls > 0; });
     EXPECT_EQ(result.end, TrialEnd::Found);
     EXPECT_EQ(BalancedEquationText(species, result.coefficients), "2Fe2O3+3C=4Fe+3CO2");
     EXPECT_EQ(shown, std::vector<int>{2});
