@@ -6,8 +6,10 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/qt/client_widget.h"
+#include "platform/qt/escape_poll.h"
 #include "platform/qt/owner_modality.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/template_dialog.h"
@@ -16,6 +18,8 @@
 namespace ui::qt {
 
 namespace {
+
+constexpr int kPostedWorkRetryMs = 20;
 
 QColor ToQColor(ui::Colour colour) { return {colour.r, colour.g, colour.b}; }
 
@@ -204,6 +208,11 @@ void AppWindow::PostAfterPaint(std::function<void()> work) {
 // A modal box opened by the work runs a loop that may deliver the next queued
 // call; that call leaves its work to this loop, which runs it afterwards.
 void AppWindow::RunPostedWork() {
+    if (IsPollingEscape()) {
+        // Later, once the computation that polls is over.
+        QTimer::singleShot(kPostedWorkRetryMs, this, [this] { RunPostedWork(); });
+        return;
+    }
     if (runningPostedWork_) return;
     runningPostedWork_ = true;
     while (!posted_.empty() && !destroyed_) {
