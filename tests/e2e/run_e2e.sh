@@ -3,7 +3,9 @@
 # transcript with NAME.expected. Files in NAME.files/ are copied into the
 # folder first (a folder "home" among them replaces the program folder);
 # files in NAME.after/ must equal the folder's files afterwards; NAME.status
-# holds the exit status when it is not 0.
+# holds the exit status when it is not 0; NAME.limit holds a file size limit
+# in KiB for the program (its writes beyond it fail as on a full disk; the
+# transcript goes through a pipe, which the limit does not touch).
 set -u
 program=$1 home=$2 script=$3
 dir=$(dirname "$script") name=$(basename "$script" .rtx)
@@ -12,8 +14,14 @@ trap 'rm -rf "$work"' EXIT
 [ -d "$dir/$name.files" ] && cp -r "$dir/$name.files/." "$work/"
 cd "$work" || exit 1
 [ -d "$work/home" ] && home="$work/home"
-"$program" --home "$home" --script "$script" > transcript.txt 2> stderr.txt
-status=$?
+if [ -f "$dir/$name.limit" ]; then
+  limit=$(cat "$dir/$name.limit")
+  (trap '' XFSZ; ulimit -f "$limit"; exec "$program" --home "$home" --script "$script") 2> stderr.txt | cat > transcript.txt
+  status=${PIPESTATUS[0]}
+else
+  "$program" --home "$home" --script "$script" > transcript.txt 2> stderr.txt
+  status=$?
+fi
 expected_status=0
 [ -f "$dir/$name.status" ] && expected_status=$(cat "$dir/$name.status")
 failed=0

@@ -725,6 +725,39 @@ TEST(ScriptBackend, TitlesAndMessagesAreEscapedInTheTranscript) {
                   std::string(kClosed));
 }
 
+// A stream that takes so many characters and then fails, as a full disk does.
+class FillingBuffer final : public std::streambuf {
+public:
+    explicit FillingBuffer(std::size_t room) : room_(room) {}
+    std::string taken;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()) || taken.size() >= room_) return traits_type::eof();
+        taken += traits_type::to_char_type(c);
+        return c;
+    }
+
+private:
+    std::size_t room_;
+};
+
+TEST(ScriptBackend, ATranscriptThatCannotBeWrittenEndsTheRunWithStatusTwo) {
+    FillingBuffer buffer(std::string(kOpened).size() + 5);
+    std::ostream out(&buffer);
+    ScriptBackend backend(ReadScript("show clipboard\nmenu 11\nmenu 11\n"), out);
+    InstallBackend(&backend);
+    ToyProgram program;
+    ::testing::internal::CaptureStderr();
+    CreateAppWindow(program.MainSpec(), program.main);
+    RunEventLoop();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    InstallBackend(nullptr);
+    EXPECT_EQ(backend.ExitStatus(), 2);
+    EXPECT_EQ(errors, "Die Mitschrift lässt sich nicht schreiben\n");
+    EXPECT_FALSE(Contains(program.log, "command 11")) << "the script went on without its transcript";
+}
+
 struct SourceCase {
     const char* name;
     bool scriptExists;

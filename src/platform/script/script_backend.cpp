@@ -203,8 +203,9 @@ bool ScriptBackend::TranscriptLost() {
     if (!transcript_.Failed()) return false;
     if (!transcriptLossReported_) {
         transcriptLossReported_ = true;
-        std::cerr << "Die Mitschrift lässt sich nicht schreiben: " << std::strerror(transcript_.FailureError())
-                  << "\n";
+        const int error = transcript_.FailureError();
+        std::cerr << "Die Mitschrift lässt sich nicht schreiben" << (error != 0 ? ": " : "")
+                  << (error != 0 ? std::strerror(error) : "") << "\n";
     }
     exitStatus_ = 2;
     scriptOver_ = true;
