@@ -10,9 +10,9 @@ namespace rtx::res {
 
 const std::vector<const ui::DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const ui::DialogTemplate*> templates = {
-        &MolmassInput(), &Umrechnung(), &Werteingabe(),   &Ergebnis(),        &MengeEing(), &Zpad(),
-        &Design(),       &SymbolRow(),  &ElementPlot(),   &GlInput(),         &GlSelect(),  &TitraMlG(),
-        &RadioUmr(),     &FormelMacro(), &TexEinstell(),  &MixtureDialog(),   &SubstanceDialog(),
+        &MolmassInput(), &Umrechnung(),  &Werteingabe(), &Ergebnis(),      &MengeEing(),       &Zpad(),
+        &Design(),       &SymbolRow(),   &ElementPlot(), &GlInput(),       &GlSelect(),        &TitraMlG(),
+        &RadioUmr(),     &FormelMacro(), &TexEinstell(), &MixtureDialog(), &SubstanceDialog(),
     };
     return templates;
 }

@@ -64,7 +64,7 @@ FileResult ResetWorkpadFile(const std::string& path) {
 
 FileResult AppendWorkpadFile(const Workpad& workpad, const std::string& path) {
     return AppendFile(path, WorkpadText(workpad)) == SaveResult::Saved ? FileResult::Written
-                                                                        : FileResult::Failed;
+                                                                       : FileResult::Failed;
 }
 
 void CopyWorkpadToClipboard(const Workpad& workpad) { ui::SetClipboardText(WorkpadText(workpad)); }

@@ -48,7 +48,8 @@ void LoadMacrosCommand(State& state, ui::Window* owner) {
 void SaveMacrosCommand(State& state, ui::Window* owner) {
     const std::optional<std::string> path = ChooseMacroFile(state, FileDialogMode::Save, owner);
     if (!path) return;
-    if (WriteMacroFile(*path, MacrosOf(state.stoich.elements, state.stoich.macroNames)) != MacroFileResult::Done) {
+    if (WriteMacroFile(*path, MacrosOf(state.stoich.elements, state.stoich.macroNames)) !=
+        MacroFileResult::Done) {
         ShowSaveFailure(owner);
     }
 }

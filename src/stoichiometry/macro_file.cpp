@@ -118,7 +118,7 @@ MacroFileResult ReadMacroFile(const std::string& path, MacroSet& macros) {
 
 MacroFileResult WriteMacroFile(const std::string& path, const MacroSet& macros) {
     return SaveFile(path, EncodeMacroFile(macros)) == SaveResult::Saved ? MacroFileResult::Done
-                                                                         : MacroFileResult::Failed;
+                                                                        : MacroFileResult::Failed;
 }
 
 }  // namespace rtx

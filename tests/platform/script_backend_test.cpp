@@ -12,13 +12,13 @@
 
 #include "platform/script/key_names.h"
 #include "platform/script/script_reader.h"
-#include "text/utf8.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
+#include "text/utf8.h"
 
 namespace ui::script {
 namespace {
@@ -733,7 +733,8 @@ public:
 
 protected:
     int_type overflow(int_type c) override {
-        if (traits_type::eq_int_type(c, traits_type::eof()) || taken.size() >= room_) return traits_type::eof();
+        if (traits_type::eq_int_type(c, traits_type::eof()) || taken.size() >= room_)
+            return traits_type::eof();
         taken += traits_type::to_char_type(c);
         return c;
     }

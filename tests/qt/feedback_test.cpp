@@ -80,18 +80,18 @@ TEST_F(Feedback, PictureButtonsOfBothRowsSayWhatTheyDoInGerman) {
     ui::Window& main = OpenMain();
     QuietRow symbolProcedure;
     QuietRow plotProcedure;
-    ui::DialogHandle* symbolRow =
-        ui::CreateModelessDialog(rtx::res::SymbolRow(), symbolProcedure, &main, ui::Placement::ChildTopLeft, {});
-    ui::DialogHandle* plot =
-        ui::CreateModelessDialog(rtx::res::ElementPlot(), plotProcedure, &main, ui::Placement::Floating, {6, 39});
+    ui::DialogHandle* symbolRow = ui::CreateModelessDialog(rtx::res::SymbolRow(), symbolProcedure, &main,
+                                                           ui::Placement::ChildTopLeft, {});
+    ui::DialogHandle* plot = ui::CreateModelessDialog(rtx::res::ElementPlot(), plotProcedure, &main,
+                                                      ui::Placement::Floating, {6, 39});
     ASSERT_NE(symbolRow, nullptr);
     ASSERT_NE(plot, nullptr);
     const std::vector<std::pair<int, const char*>> tips = {
-        {550, "Mengenanteile Formel"},   {560, "Mengenanteile Gleichung"}, {570, "Biochemie-Fenster"},
-        {580, "PSE-Fenster"},            {590, "Meßwert-Arbeitsfenster"},  {600, "Meßwertplotter-Fenster"},
-        {610, "Numerik-Fenster"},        {620, "LGS-/Matrix-Fenster"},     {630, "Thermochemie-Fenster"},
-        {640, "pH-Wert - Fenster"},      {700, "Kurventyp des Graphen"},   {710, "Bemaßung des Graphen"},
-        {720, "Zoom zurücksetzen"},      {730, "Graph als Bild speichern"},
+        {550, "Mengenanteile Formel"}, {560, "Mengenanteile Gleichung"},  {570, "Biochemie-Fenster"},
+        {580, "PSE-Fenster"},          {590, "Meßwert-Arbeitsfenster"},   {600, "Meßwertplotter-Fenster"},
+        {610, "Numerik-Fenster"},      {620, "LGS-/Matrix-Fenster"},      {630, "Thermochemie-Fenster"},
+        {640, "pH-Wert - Fenster"},    {700, "Kurventyp des Graphen"},    {710, "Bemaßung des Graphen"},
+        {720, "Zoom zurücksetzen"},    {730, "Graph als Bild speichern"},
     };
     for (const auto& [id, tip] : tips) {
         SCOPED_TRACE(id);

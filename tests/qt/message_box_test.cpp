@@ -2,6 +2,8 @@
 // by a dialog belongs to that dialog and hands the keyboard back to it, and
 // every box is wide enough to show its caption whole.
 
+#include "platform/ui/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +18,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
 #include "shell/shared_dialogs.h"
 #include "shell/state.h"
@@ -49,7 +50,7 @@ void TypeNow(const QString& keys) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr) << "no widget has the keyboard";
         const bool enter = c == u'\n';
-        const int key = enter ? Qt::Key_Return : c.toUpper().unicode();
+        const int key = enter ? static_cast<int>(Qt::Key_Return) : c.toUpper().unicode();
         const QString text = enter ? QStringLiteral("\r") : QString(c);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(focus, &press);
@@ -87,7 +88,8 @@ private:
 };
 
 bool HasKeyboard(QWidget* window, QWidget* control) {
-    return window != nullptr && QApplication::activeWindow() == window && QApplication::focusWidget() == control;
+    return window != nullptr && QApplication::activeWindow() == window &&
+           QApplication::focusWidget() == control;
 }
 
 TEST(MessageBoxOwner, AfterTheBoxTheKeyboardIsBackInTheDialogsField) {
@@ -156,7 +158,8 @@ TEST(MessageBoxWidth, EveryBoxShowsItsCaptionWhole) {
             static_cast<QMessageBox*>(box)->reject();
         });
         ui::MessageBox(nullptr, "1", caption, ui::Icon::None);
-        const int captionWidth = QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromUtf8(caption));
+        const int captionWidth =
+            QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromUtf8(caption));
         EXPECT_GE(width, captionWidth + 80);
     }
 }

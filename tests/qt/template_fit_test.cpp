@@ -47,8 +47,8 @@ std::string Misfit(const QWidget& control) {
                                  .boundingRect(room, static_cast<int>(label->alignment()) | Qt::TextWordWrap,
                                                Painted(label->text()));
         if (needed.width() <= room.width() && needed.height() <= room.height()) return {};
-        return "needs " + std::to_string(needed.width()) + " x " + std::to_string(needed.height()) + ", has " +
-               std::to_string(room.width()) + " x " + std::to_string(room.height());
+        return "needs " + std::to_string(needed.width()) + " x " + std::to_string(needed.height()) +
+               ", has " + std::to_string(room.width()) + " x " + std::to_string(room.height());
     }
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
         if (button->text().isEmpty()) return {};

@@ -34,7 +34,8 @@ TEST(OpenHelpFile, ShowsFilesUpTo4MegabytesAndRefusesLargerOnes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" "Formeln\r";
+        std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF"
+                                                 "Formeln\r";
         std::filesystem::resize_file(file, c.size);  // sparse: costs no disk
         std::ostringstream transcript;
         ui::script::ScriptBackend backend(ui::script::ReadScript(""), transcript);

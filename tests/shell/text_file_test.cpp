@@ -39,7 +39,8 @@ TEST(TextFile, KeepsUtf8AndDecodesOtherBytesAsWindows1252) {
 
 TEST(TextFile, ReadsCrLfLfAndCrAlikeAndMissingFilesAsNothing) {
     const auto path = std::filesystem::temp_directory_path() / "rtx_text_file_test.txt";
-    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" "eins\r\nzwei\ndrei\rvier";
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF"
+                                             "eins\r\nzwei\ndrei\rvier";
     EXPECT_EQ(ReadTextFile(path.string()), "eins\nzwei\ndrei\nvier");
     std::filesystem::remove(path);
     EXPECT_FALSE(ReadTextFile(path.string()).has_value());

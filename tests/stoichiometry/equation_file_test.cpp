@@ -58,7 +58,8 @@ TEST_F(EquationFileRoundTrip, ReadsWindows1252AndReportsFailures) {
 
 TEST_F(EquationFileRoundTrip, DropsAByteOrderMarkAndReadsNoFurtherThanTheFirstLine) {
     const std::filesystem::path path = folder / "BOM.EQU";
-    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" "2H2+O2=2H2O\r\n";
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF"
+                                             "2H2+O2=2H2O\r\n";
     EXPECT_EQ(ReadEquationFile(path.string()), "2H2+O2=2H2O");
     // 3 GB without a line end (sparse, so it costs no disk): only its start is read.
     std::ofstream(path, std::ios::binary) << std::string(100, 'H');

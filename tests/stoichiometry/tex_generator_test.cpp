@@ -39,8 +39,8 @@ TEST(GenerateTex, WritesOneBlockPerLineAndSkipsEmptyOnes) {
     const TexSettings settings{TexSize::Normal, TexFrame::None};
     // CR LF, LF and CR alone all end a line.
     const GeneratorResult result = GenerateTex("2H2+O2=2H2O\r\n\n\rH2=H2\rSO4<2->\n", settings);
-    EXPECT_EQ(result.tex,
-              TexBlock("2H2+O2=2H2O", settings) + TexBlock("H2=H2", settings) + TexBlock("SO4<2->", settings));
+    EXPECT_EQ(result.tex, TexBlock("2H2+O2=2H2O", settings) + TexBlock("H2=H2", settings) +
+                              TexBlock("SO4<2->", settings));
     EXPECT_EQ(result.lastLine, "SO4<2->");
 }
 

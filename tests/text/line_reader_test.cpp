@@ -42,13 +42,19 @@ const LinesCase kCases[] = {
     {"CR LF", "a\r\nb", {"a", "b"}},
     {"CR alone", "a\rb\r", {"a", "b"}},
     {"mixed, with empty lines", "a\r\r\n\n\rb", {"a", "", "", "", "b"}},
-    {"byte-order mark dropped", "\xEF\xBB\xBF" "a\n", {"a"}},
+    {"byte-order mark dropped",
+     "\xEF\xBB\xBF"
+     "a\n",
+     {"a"}},
     {"byte-order mark only at the start", "a\n\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},
     {"empty", "", {}},
     {"a line of exactly the cap", kMax + "\nb", {kMax, "b"}},
     {"a longer line comes in pieces", kMax + "yz\n", {kMax + "|cut", "yz"}},
-    {"a character is never split", std::string(kMaxLineBytes - 1, 'x') + "\xC3\xA4" + "z",
-     {std::string(kMaxLineBytes - 1, 'x') + "|cut", "\xC3\xA4" "z"}},
+    {"a character is never split",
+     std::string(kMaxLineBytes - 1, 'x') + "\xC3\xA4" + "z",
+     {std::string(kMaxLineBytes - 1, 'x') + "|cut",
+      "\xC3\xA4"
+      "z"}},
 };
 
 TEST(TakeLine, SplitsAtEveryLineEndAndCapsLongLines) {
@@ -60,8 +66,8 @@ TEST(TakeLine, SplitsAtEveryLineEndAndCapsLongLines) {
 
 class LineReaderFile : public ::testing::Test {
 protected:
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("rtx_line_reader_" + std::to_string(::getpid()) + ".txt");
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("rtx_line_reader_" + std::to_string(::getpid()) + ".txt");
     void TearDown() override { std::filesystem::remove(path); }
     void Put(std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 };
@@ -72,7 +78,8 @@ TEST_F(LineReaderFile, ReadsTheSameLinesAsTheTextAndDecodesThem) {
         Put(c.bytes);
         EXPECT_EQ(FileLines(path), c.lines);
     }
-    Put("Me\xDF" "wert\r\n");
+    Put("Me\xDF"
+        "wert\r\n");
     EXPECT_EQ(FileLines(path), std::vector<std::string>{"Meßwert"});
 }
 

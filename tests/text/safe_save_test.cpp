@@ -97,7 +97,8 @@ TEST_F(SafeSave, AFailureLeavesTheOldFileAndNoTemporaryFile) {
     } cases[] = {
         {"writer gives up", path.string(), [](SaveSink& sink) { return sink.Write("halb") && false; }},
         {"target is a folder", folder_.string(), [](SaveSink& sink) { return sink.Write("x"); }},
-        {"folder missing", (folder_ / "fehlt" / "X.TEX").string(), [](SaveSink& sink) { return sink.Write("x"); }},
+        {"folder missing", (folder_ / "fehlt" / "X.TEX").string(),
+         [](SaveSink& sink) { return sink.Write("x"); }},
         {"empty name", "", [](SaveSink& sink) { return sink.Write("x"); }},
     };
     for (const auto& c : cases) {
@@ -135,7 +136,8 @@ TEST_F(SafeSave, AppendsAddToTheEndAndAFailedOneCutsBackToThePreviousLength) {
     ASSERT_EQ(AppendFile(path.string(), "zwei\r\n"), SaveResult::Saved);
     EXPECT_EQ(Bytes(path), "eins\r\nzwei\r\n");
     // Room for part of the next result only: none of it stays.
-    WithFileSizeLimit(20, [&] { return AppendFile(path.string(), std::string(100, 'x')) == SaveResult::Failed; });
+    WithFileSizeLimit(20,
+                      [&] { return AppendFile(path.string(), std::string(100, 'x')) == SaveResult::Failed; });
     EXPECT_EQ(Bytes(path), "eins\r\nzwei\r\n");
     EXPECT_EQ(AppendFile(folder_.string(), "x"), SaveResult::Failed);
     EXPECT_EQ(AppendFile((folder_ / "fehlt" / "RTX.TXT").string(), "x"), SaveResult::Failed);

@@ -1,13 +1,13 @@
 #include "platform/qt/app_window.h"
 
 #include <QCloseEvent>
-#include <QTimer>
-#include <QWindowStateChangeEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include "platform/qt/client_widget.h"
 #include "platform/qt/owner_modality.h"
@@ -201,7 +201,8 @@ void AppWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || spec_.show != ui::ShowState::Maximised) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if (!(change->oldState() & Qt::WindowMaximized) || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+    if (!(change->oldState() & Qt::WindowMaximized) ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
         return;
     }
     // After the window system has put back its own idea of the normal size.

@@ -352,7 +352,8 @@ public:
     }
 
     void AddTooLong(int number) {
-        Add(number, InvalidAction("Die Zeile ist länger als " + std::to_string(rtx::kMaxLineBytes) + " Bytes"));
+        Add(number,
+            InvalidAction("Die Zeile ist länger als " + std::to_string(rtx::kMaxLineBytes) + " Bytes"));
     }
 
     Script Take() { return std::move(script_); }
