@@ -1,5 +1,6 @@
 #include "text/line_reader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -34,11 +35,12 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text;
 }
 
-TextLine TakeLine(std::string_view& rest) {
+TextLine TakeLine(std::string_view& rest, std::size_t maxBytes) {
+    const std::size_t cap = std::max(maxBytes, kLongestSequence);
     const std::size_t end = rest.find_first_of("\r\n");
     const std::size_t length = end == std::string_view::npos ? rest.size() : end;
-    if (length > kMaxLineBytes) {
-        const std::size_t piece = PieceEnd(rest, kMaxLineBytes);
+    if (length > cap) {
+        const std::size_t piece = PieceEnd(rest, cap);
         const TextLine line{rest.substr(0, piece), true};
         rest.remove_prefix(piece);
         return line;

@@ -23,8 +23,9 @@ struct TextLine {
 };
 
 // The next line of an in-memory text; rest moves past it and its line end.
-// Call only while rest is not empty.
-TextLine TakeLine(std::string_view& rest);
+// Call only while rest is not empty. maxBytes (at least 4, the longest UTF-8
+// character) caps the line; a smaller cap than the default is for tests.
+TextLine TakeLine(std::string_view& rest, std::size_t maxBytes = kMaxLineBytes);
 
 // At most maxBytes from the start of a regular file; nothing when it cannot be read.
 std::optional<std::string> ReadFileStart(const std::string& path, std::size_t maxBytes);

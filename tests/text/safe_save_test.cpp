@@ -15,6 +15,8 @@
 namespace rtx {
 namespace {
 
+constexpr uid_t kNobody = 65534;
+
 std::string Bytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -127,6 +129,28 @@ TEST_F(SafeSave, AFullDiskKeepsTheOldFileWholeAndReportsTheFailure) {
     // Nothing at all can be written.
     WithFileSizeLimit(0, [&] { return SaveFile(path.string(), "x") == SaveResult::Failed; });
     EXPECT_EQ(Bytes(path), old);
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(SafeSave, AReadOnlyFolderKeepsTheOldFile) {
+    const auto path = In("ALT.EQU");
+    Put(path, "alt");
+    std::filesystem::permissions(folder_, std::filesystem::perms(0555));
+    // Root writes into read-only folders, so a child run as root saves as nobody.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(4);
+        ::_exit(SaveFile(path.string(), "neu") == SaveResult::Failed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    std::filesystem::permissions(folder_, std::filesystem::perms(0755));
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 4)
+        GTEST_SKIP() << "running as root, and this machine lets no process become nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save into a read-only folder did not fail";
+    EXPECT_EQ(Bytes(path), "alt");
     EXPECT_EQ(FilesInFolder(), 1u);
 }
 
