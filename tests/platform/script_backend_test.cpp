@@ -1,6 +1,7 @@
 #include "platform/script/script_backend.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -130,8 +131,8 @@ TEST(ScriptBackend, ALineThatDoesNotFitEndsTheScriptWithStatusTwo) {
         {"file while idle", "file a.txt",
          "error line 1: \"file\" passt nicht: es ist keine Dateiauswahl offen"},
         {"unknown menu command", "menu 99", "error line 1: Das Menü von \"main\" hat keinen Befehl 99"},
-        {"window not open, at its use", "window plot\n\nmenu 11",
-         "error line 3: Das Fenster \"plot\" ist nicht offen"},
+        {"window not open, at that line", "resize 10 10\nwindow plot\n\nmenu 11",
+         "error line 2: Das Fenster \"plot\" ist nicht offen"},
         {"click outside the client area", "click 1008 5",
          "error line 1: Der Punkt 1008 5 liegt nicht im Fenster \"main\" (1008 x 748)"},
         {"resize beyond the screen", "resize 2000 100",
@@ -491,6 +492,40 @@ TEST(ScriptBackend, TitlesAndMessagesAreEscapedInTheTranscript) {
                   std::string(kClosed));
 }
 
+// A stream that takes so many characters and then fails, as a full disk does.
+class FillingBuffer final : public std::streambuf {
+public:
+    explicit FillingBuffer(std::size_t room) : room_(room) {}
+    std::string taken;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()) || taken.size() >= room_)
+            return traits_type::eof();
+        taken += traits_type::to_char_type(c);
+        return c;
+    }
+
+private:
+    std::size_t room_;
+};
+
+TEST(ScriptBackend, ATranscriptThatCannotBeWrittenEndsTheRunWithStatusTwo) {
+    FillingBuffer buffer(std::string(kOpened).size() + 5);
+    std::ostream out(&buffer);
+    ScriptBackend backend(ReadScript("show clipboard\nmenu 11\nmenu 11\n"), out);
+    InstallBackend(&backend);
+    ToyProgram program;
+    ::testing::internal::CaptureStderr();
+    CreateAppWindow(program.MainSpec(), program.main);
+    RunEventLoop();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    InstallBackend(nullptr);
+    EXPECT_EQ(backend.ExitStatus(), 2);
+    EXPECT_EQ(errors, "Die Mitschrift lässt sich nicht schreiben\n");
+    EXPECT_FALSE(Contains(program.log, "command 11")) << "the script went on without its transcript";
+}
+
 struct SourceCase {
     const char* name;
     bool scriptExists;
@@ -499,7 +534,9 @@ struct SourceCase {
 };
 
 TEST(MakeScriptBackend, ReadsTheScriptUpFrontAndWritesTheTranscriptWhereAsked) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rtx_script_backend_test";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("rtx_script_backend_test_" + std::to_string(::getpid()));  // runs of other trees may overlap
     std::filesystem::create_directories(folder);
     const std::filesystem::path scriptPath = folder / "run.rtx";
     std::ofstream(scriptPath, std::ios::binary) << "show clipboard\r\n";

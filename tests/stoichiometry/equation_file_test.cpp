@@ -1,6 +1,7 @@
 #include "stoichiometry/equation_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,7 +32,9 @@ TEST(EquationFileTest, TakesTheFirstLineWithoutItsEnd) {
 
 class EquationFileRoundTrip : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "rtx_equation_file_test";
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("rtx_equation_file_test_" + std::to_string(::getpid()));  // runs of other trees may overlap
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string Bytes(const std::filesystem::path& path) {
@@ -54,6 +57,19 @@ TEST_F(EquationFileRoundTrip, ReadsWindows1252AndReportsFailures) {
     EXPECT_EQ(ReadEquationFile((folder / "missing.EQU").string()), std::nullopt);
     EXPECT_EQ(WriteEquationFile(folder.string(), "H2=H2"), WriteResult::Failed);
     EXPECT_EQ(WriteEquationFile((folder / "no" / "such.EQU").string(), "H2=H2"), WriteResult::Failed);
+}
+
+TEST_F(EquationFileRoundTrip, DropsAByteOrderMarkAndReadsNoFurtherThanTheFirstLine) {
+    const std::filesystem::path path = folder / "BOM.EQU";
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF"
+                                             "2H2+O2=2H2O\r\n";
+    EXPECT_EQ(ReadEquationFile(path.string()), "2H2+O2=2H2O");
+    // 3 GB without a line end (sparse, so it costs no disk): only its start is read.
+    std::ofstream(path, std::ios::binary) << std::string(100, 'H');
+    std::filesystem::resize_file(path, 3ull << 30);
+    EXPECT_EQ(ReadEquationFile(path.string()), std::string(79, 'H'));
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" + std::string(90, 'H');
+    EXPECT_EQ(ReadEquationFile(path.string()), std::string(79, 'H'));
 }
 
 }  // namespace

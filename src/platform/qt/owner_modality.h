@@ -25,6 +25,8 @@ public:
     std::optional<int> Run(QDialog& dialog, QWidget* owner);
 
     bool IsBlocked(const QWidget* window) const;
+    // The modal dialog on top, the one the user is answering; nullptr when none runs.
+    QDialog* TopDialog() const;
 
     void DeleteWhenIdle(QObject* object);
 
