@@ -82,8 +82,8 @@ private:
     void Fail(int line, const std::string& reason);
     // True, after failing the script, when a window is painting.
     bool RefusedWhilePainting(std::string_view what);
-    template <typename Perform>
-    void Carry(const Action& action, Perform perform);
+    // Carries out the action: anywhere-actions here, the others by perform.
+    void Carry(const Action& action, const std::function<Failure()>& perform);
 
     Failure PerformAnywhere(const Action& action);
     Failure PerformIdle(const Action& action);
