@@ -1,7 +1,8 @@
 #include "shell/help_files.h"
 
 #include <array>
-#include <utility>
+#include <optional>
+#include <string>
 
 #include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr std::string_view kQuickOverview = "LIESMICH.HLP";
 
-constexpr std::array<std::pair<int, std::string_view>, 19> kHelpTable = {{
+constexpr std::array<HelpEntry, 19> kHelpTable = {{
     {155, "RTX_HELP/RKW_WHAT.HLP"}, {135, "RTX_HELP/FORMEL.HLP"},   {142, "RTX_HELP/WORKPAD.HLP"},
     {154, "RTX_HELP/DATEIEN.HLP"},  {156, "RTX_HELP/FEHLER_B.HLP"}, {158, "RTX_HELP/LITERATR.HLP"},
     {143, "RTX_HELP/BIOCHEM.HLP"},  {163, "RTX_HELP/ELEKTROC.HLP"}, {146, "RTX_HELP/FUNKTION.HLP"},
@@ -36,12 +37,7 @@ std::optional<std::string> ReadHelpText(const State& state, std::string_view nam
 
 }  // namespace
 
-std::optional<std::string_view> HelpFileOfCommand(int command) {
-    for (const auto& [id, file] : kHelpTable) {
-        if (id == command) return file;
-    }
-    return std::nullopt;
-}
+std::span<const HelpEntry> HelpEntries() { return kHelpTable; }
 
 void OpenHelpFile(State& state, std::string_view name) {
     const std::optional<std::string> text = ReadHelpText(state, name);

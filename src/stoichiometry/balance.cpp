@@ -169,11 +169,11 @@ StateCode SolveMatrix(const ElementBalances& balances, BalanceMatrix matrix, Coe
     return state::kOk;
 }
 
-StateCode SolveByMatrix(const ElementBalances& balances, Coefficients& coefficients) {
+StateCode SolveByMatrix(const ElementBalances& balances, Coefficients& coefficients, unsigned randomSeed) {
     const int speciesCount = balances.speciesCount;
     const int elementCount = balances.elementCount;
     if (elementCount == speciesCount) return SolveMatrix(balances, MatrixOf(balances), coefficients);
-    RandomNumbers random;
+    RandomNumbers random(randomSeed);
     StateCode code = state::kOk;
     for (int attempt = 0; attempt < kHelperFillAttempts; ++attempt) {
         BalanceMatrix matrix = MatrixOf(balances);
@@ -187,7 +187,7 @@ StateCode SolveByMatrix(const ElementBalances& balances, Coefficients& coefficie
 }  // namespace
 
 StateCode BalanceEquation(const SpeciesList& species, FormulaState& formula, const ElementTable& elements,
-                          ElementBalances& balances, Coefficients& coefficients) {
+                          ElementBalances& balances, Coefficients& coefficients, unsigned randomSeed) {
     coefficients.clear();
     std::vector<AtomCounts> counts;
     if (const StateCode code = ParseSpecies(species, formula, elements, counts)) return code;
@@ -195,7 +195,7 @@ StateCode BalanceEquation(const SpeciesList& species, FormulaState& formula, con
     if (survey == state::kTooManyElements) return survey;
     if (balances.speciesCount > balances.elementCount) return state::kTrialMethod;
     if (survey != state::kOk) return survey;
-    return SolveByMatrix(balances, coefficients);
+    return SolveByMatrix(balances, coefficients, randomSeed);
 }
 
 bool IsBalance(const ElementBalances& balances, const Coefficients& coefficients) {

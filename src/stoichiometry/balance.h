@@ -33,9 +33,10 @@ using Coefficients = std::vector<int>;
 // Balances the species of a split equation. On success `coefficients` holds
 // a checked balance: every element equal on both sides, every coefficient
 // at least 1. Returns the trial-method code when there are more species than
-// elements; `balances` is then what the trial method needs.
+// elements; `balances` is then what the trial method needs. The seed starts
+// the random fill of the helper columns, so a balance can be reproduced.
 StateCode BalanceEquation(const SpeciesList& species, FormulaState& formula, const ElementTable& elements,
-                          ElementBalances& balances, Coefficients& coefficients);
+                          ElementBalances& balances, Coefficients& coefficients, unsigned randomSeed);
 
 // True when every coefficient is at least 1 and every element balance sums
 // to 0, in integer arithmetic.

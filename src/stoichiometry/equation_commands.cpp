@@ -8,6 +8,7 @@
 #include "shell/workpad.h"
 #include "shell/workpad_dialog.h"
 #include "stoichiometry/balance.h"
+#include "stoichiometry/balance_random.h"
 #include "stoichiometry/balance_result.h"
 #include "stoichiometry/empirical_formula.h"
 #include "stoichiometry/equation_dialogs.h"
@@ -151,8 +152,8 @@ void BalanceCommand(State& state, ui::Window* owner) {
 
     ElementBalances balances;
     Coefficients coefficients;
-    StateCode code =
-        BalanceEquation(species, state.stoich.formula, state.stoich.elements, balances, coefficients);
+    StateCode code = BalanceEquation(species, state.stoich.formula, state.stoich.elements, balances,
+                                     coefficients, BalanceSeed(state.stoich.balanceSeed));
     state.stoich.formula.stateCode = state::kOk;
     if (code == state::kTrialMethod) code = OfferTrialMethod(state, balances, coefficients, owner);
     if (code == state::kElementsUnequal) ShowStateMessage(state, code, "Gleichungsfehler", owner);
