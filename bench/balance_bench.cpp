@@ -11,7 +11,7 @@
 
 #include "stoichiometry/balance.h"
 #include "stoichiometry/trial_balance.h"
-#include "stoichiometry/trial_odometer.h"
+#include "support/trial_odometer.h"
 
 namespace {
 

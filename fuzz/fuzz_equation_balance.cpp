@@ -12,10 +12,9 @@
 
 #include "fuzz_support.h"
 #include "stoichiometry/balance.h"
-#include "stoichiometry/balance_random.h"
 #include "stoichiometry/balance_result.h"
 #include "stoichiometry/trial_balance.h"
-#include "stoichiometry/trial_odometer.h"
+#include "support/trial_odometer.h"
 
 namespace {
 

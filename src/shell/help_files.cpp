@@ -6,7 +6,7 @@
 
 #include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
-#include "shell/text_file.h"
+#include "text/text_file.h"
 
 namespace rtx {
 

@@ -4,7 +4,7 @@
 
 #include "platform/ui/clipboard.h"
 #include "platform/ui/printer.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

@@ -4,7 +4,6 @@
 #include "platform/ui/message_box.h"
 #include "shell/button_rows.h"
 #include "shell/shared_dialogs.h"
-#include "shell/text_routines.h"
 #include "shell/workpad.h"
 #include "shell/workpad_dialog.h"
 #include "stoichiometry/balance.h"
@@ -18,6 +17,7 @@
 #include "stoichiometry/kjeldahl.h"
 #include "stoichiometry/titration.h"
 #include "stoichiometry/trial_balance.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "shell/text_file.h"
-#include "shell/text_routines.h"
+#include "text/text_file.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

@@ -4,11 +4,11 @@
 #include "resources/shell_dialogs.h"
 #include "shell/input_dialog.h"
 #include "shell/shared_dialogs.h"
-#include "shell/text_routines.h"
 #include "shell/workpad.h"
 #include "shell/workpad_dialog.h"
 #include "stoichiometry/formula_analysis.h"
 #include "stoichiometry/state_code.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

@@ -4,9 +4,9 @@
 
 #include "platform/ui/message_box.h"
 #include "shell/shared_dialogs.h"
-#include "shell/text_file.h"
 #include "stoichiometry/tex_dialogs.h"
 #include "stoichiometry/tex_generator.h"
+#include "text/text_file.h"
 
 namespace rtx {
 

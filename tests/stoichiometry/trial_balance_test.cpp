@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "stoichiometry/balance_result.h"
-#include "stoichiometry/trial_odometer.h"
+#include "support/trial_odometer.h"
 
 namespace rtx {
 namespace {
