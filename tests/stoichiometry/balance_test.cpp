@@ -71,8 +71,7 @@ TEST_F(BalanceTest, MatrixMethod) {
 }
 
 TEST_F(BalanceTest, HelperColumnsGiveTheSameBalanceForEverySeed) {
-    for (unsigned seed = 0; seed < 200; ++seed) {
-        this->seed = seed;
+    for (seed = 0; seed < 200; ++seed) {
         std::string balanced;
         EXPECT_EQ(Balance("CuSO4*5H2O = CuSO4 + H2O", balanced), state::kOk) << "seed " << seed;
         EXPECT_EQ(balanced, "CuSO4*5H2O=CuSO4+5H2O") << "seed " << seed;
