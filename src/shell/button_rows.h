@@ -22,7 +22,7 @@ private:
     State& state_;
 };
 
-// UNMODAL_PLOT: the four plot buttons run what the plotter's area registered for them.
+// UNMODAL_PLOT: each of the four buttons runs what is registered for it.
 class PlotPalette final : public ui::DialogProcedure {
 public:
     explicit PlotPalette(State& state) : state_(state) {}
