@@ -15,6 +15,7 @@
 #include "platform/ui/window.h"
 #include "stoichiometry/element_table.h"
 #include "stoichiometry/formula_parser.h"
+#include "text/workpad_format.h"
 
 namespace rtx {
 
@@ -63,9 +64,6 @@ struct DialogBuffers {
     int titrationCount = 0;
     int coefficientLevel = 5;
 };
-
-inline constexpr int kWorkpadLines = 20;
-inline constexpr std::size_t kWorkpadLineChars = 69;
 
 struct Workpad {
     std::array<std::string, kWorkpadLines> lines{};

@@ -7,6 +7,7 @@
 #include "shell/workpad.h"
 #include "shell/workpad_dialog.h"
 #include "stoichiometry/formula_analysis.h"
+#include "stoichiometry/result_lines.h"
 #include "stoichiometry/state_code.h"
 #include "text/text_routines.h"
 
@@ -76,7 +77,7 @@ void MolarMassCommand(State& state, ui::Window* owner) {
     SetWorkpadLine(state.workpad, 0, state.dialogs.dialogTitle);
     if (!ReadFormula(state, owner)) return;
     WriteWorkpadResult(state.workpad, state.dialogs.dialogTitle,
-                       {MolarMassLine(state.dialogs.currentFormula, state.dialogs.firstValue)});
+                       WrapResultLine(MolarMassLine(state.dialogs.currentFormula, state.dialogs.firstValue)));
     if (!state.dialogs.cancelFlag) ShowWorkpad(state, owner);
 }
 
@@ -89,10 +90,10 @@ void FormulaQuantitiesCommand(State& state, ui::Window* owner) {
     state.dialogs.dialogTitle = "Menge " + state.dialogs.currentFormula + " eingeben :";
     RunQuantityDialog(state, owner);
     if (state.dialogs.cancelFlag) return;
-    WriteWorkpadResult(
-        state.workpad, title,
-        CompositionLines(state.stoich.formula.atomCounts, state.stoich.elements, state.dialogs.currentFormula,
-                         state.dialogs.firstValue, state.stoich.usedAmount));
+    WriteWorkpadResult(state.workpad, title,
+                       WrapResultLines(CompositionLines(state.stoich.formula.atomCounts,
+                                                        state.stoich.elements, state.dialogs.currentFormula,
+                                                        state.dialogs.firstValue, state.stoich.usedAmount)));
     ShowWorkpad(state, owner);
 }
 
