@@ -10,7 +10,6 @@ namespace rtx {
 void RegisterMeasurement(Registry& registry) {
     registry.AddCommand(128, OpenPlotterAfterDataCheck);
     registry.AddKey(ui::vk::F1 + 5, 128);
-    registry.AddSymbolButton(600, 128);
     registry.AddStartStep([](State& state) { ResetMeasurementTable(state.measurement); });
 }
 

@@ -21,7 +21,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         {Surface::MainMenu, 148},
         {Surface::MainMenu, 131},
         {Surface::Key, F(5)},
-        {Surface::SymbolRow, 590},
         // plotter and its palette
         {Surface::ElementPlot, 700},
         {Surface::ElementPlot, 710},
@@ -34,25 +33,20 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         {Surface::Key, 'F'},
         {Surface::Key, 'S'},
         {Surface::Key, F(7)},
-        {Surface::SymbolRow, 610},
         // matrix window
         {Surface::MainMenu, 125},
         {Surface::Key, F(8)},
-        {Surface::SymbolRow, 620},
         // periodic table window
         {Surface::MainMenu, 132},
         {Surface::Key, F(4)},
-        {Surface::SymbolRow, 580},
         // thermochemistry window
         {Surface::MainMenu, 147},
         {Surface::Key, F(9)},
-        {Surface::SymbolRow, 630},
         // pH window
         {Surface::MainMenu, 134},
         {Surface::MainMenu, 133},
         {Surface::MainMenu, 141},
         {Surface::Key, 'P'},
-        {Surface::SymbolRow, 640},
         // biochemistry window
         {Surface::MainMenu, 126},
         {Surface::MainMenu, 136},
@@ -60,7 +54,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         {Surface::Key, 'G'},
         {Surface::Key, 'O'},
         {Surface::Key, F(3)},
-        {Surface::SymbolRow, 570},
     };
     return ids;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The composition point: the one place that names every area. Each area
-// registers its main window commands, keys, button row buttons, working
+// registers its main window commands, keys, plot palette buttons, working
 // window, start steps and script views in its own registration file here.
 
 #include <vector>
@@ -13,7 +13,7 @@ namespace rtx {
 // Everything every area registers.
 void RegisterAreas(Registry& registry);
 
-// The ids of the main menu, the key table and the button rows whose area is
+// The ids of the main menu, the key table and the plot palette whose area is
 // not part of the program yet; nothing happens for them. An area that lands
 // registers its ids and takes them out of this list.
 const std::vector<SurfaceId>& NotBuiltYet();

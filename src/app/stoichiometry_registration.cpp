@@ -57,7 +57,7 @@ void RegisterCommands(Registry& registry) {
     registry.AddCommand(164, OnMainWindow(MixedPhaseSolverCommand));
 }
 
-void RegisterKeysAndButtons(Registry& registry) {
+void RegisterKeys(Registry& registry) {
     registry.AddKey('A', 118);
     registry.AddKey('B', 119);
     registry.AddKey('E', 112);
@@ -69,8 +69,6 @@ void RegisterKeysAndButtons(Registry& registry) {
     registry.AddKey('X', 164);
     registry.AddKey(ui::vk::F1, 104);
     registry.AddKey(ui::vk::F1 + 1, 103);
-    registry.AddSymbolButton(550, 104);
-    registry.AddSymbolButton(560, 103);
 }
 
 void ResetStoichiometry(State& state) {
@@ -83,7 +81,7 @@ void ResetStoichiometry(State& state) {
 
 void RegisterStoichiometry(Registry& registry) {
     RegisterCommands(registry);
-    RegisterKeysAndButtons(registry);
+    RegisterKeys(registry);
     registry.AddStartStep(ResetStoichiometry);
 }
 

@@ -12,7 +12,10 @@ constexpr int kSymbolRowText = 65520;
 }  // namespace
 
 void SymbolRow::OnCommand(ui::DialogHandle&, int id, ui::Notification notification) {
-    if (notification == ui::Notification::Clicked) RunSurfaceId(state_, {Surface::SymbolRow, id});
+    if (notification != ui::Notification::Clicked) return;
+    for (const auto& [button, command] : res::kSymbolRowCommands) {
+        if (button == id) RunMainCommand(state_, command);
+    }
 }
 
 void PlotPalette::OnCommand(ui::DialogHandle&, int id, ui::Notification notification) {

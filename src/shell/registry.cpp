@@ -10,10 +10,6 @@ void Registry::AddCommand(int id, Handler handler) { Add({Surface::MainMenu, id}
 
 void Registry::AddKey(int virtualKey, int command) { Add({Surface::Key, virtualKey}, {{}, command}); }
 
-void Registry::AddSymbolButton(int control, int command) {
-    Add({Surface::SymbolRow, control}, {{}, command});
-}
-
 void Registry::AddPlotButton(int control, Handler handler) {
     Add({Surface::ElementPlot, control}, {std::move(handler), 0});
 }

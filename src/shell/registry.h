@@ -1,6 +1,6 @@
 #pragma once
 // What the areas hand to the shell: the handlers of the main menu, the key
-// table, the two button rows, the creators of the working windows, the steps
+// table and the plot palette, the creators of the working windows, the steps
 // that put each area's state into its start condition and the views script
 // mode prints. The shell dispatches through it and names no area itself;
 // src/app/ fills it, one registration file per area.
@@ -18,8 +18,9 @@
 namespace rtx {
 
 // Where an id comes from: a command of the main menu RETORTIX, a key of the
-// main window, a button of SYMBOL_ROW or of the plot palette ELEMENT_PLOT.
-enum class Surface { MainMenu, Key, SymbolRow, ElementPlot };
+// main window or a button of the plot palette ELEMENT_PLOT. (A SYMBOL_ROW
+// button stands for the main menu command its template names.)
+enum class Surface { MainMenu, Key, ElementPlot };
 
 struct SurfaceId {
     Surface surface = Surface::MainMenu;
@@ -37,9 +38,8 @@ class Registry final {
 public:
     // A command of the main menu.
     void AddCommand(int id, Handler handler);
-    // A key of the main window and a button of SYMBOL_ROW stand for a main menu command.
+    // A key of the main window stands for a main menu command.
     void AddKey(int virtualKey, int command);
-    void AddSymbolButton(int control, int command);
     // A button of the plot palette runs its own action.
     void AddPlotButton(int control, Handler handler);
     void AddWindowCreator(WorkingWindow window, WindowCreator creator);
@@ -50,7 +50,7 @@ public:
     // Runs what the id stands for; false when nothing is registered for it.
     bool Run(State& state, SurfaceId id) const;
     bool Handles(SurfaceId id) const { return entries_.contains(id); }
-    // The main menu command a key or SYMBOL_ROW button stands for, or 0.
+    // The main menu command a key stands for, or 0.
     int CommandOf(SurfaceId id) const;
     const WindowCreator* CreatorOf(WorkingWindow window) const;
     void RunStartSteps(State& state) const;

@@ -26,14 +26,8 @@ const std::vector<std::pair<int, int>> kKeyTable = {
     {F(3), 126}, {F(4), 132}, {F(5), 916}, {F(6), 128}, {F(7), 124}, {F(8), 125}, {F(9), 147},
 };
 
-// The command each SYMBOL_ROW button stands for.
-const std::vector<std::pair<int, int>> kSymbolButtons = {
-    {550, 104}, {560, 103}, {570, 126}, {580, 132}, {590, 916},
-    {600, 128}, {610, 124}, {620, 125}, {630, 147}, {640, 134},
-};
-
 std::string Name(SurfaceId id) {
-    static const char* const kSurfaces[] = {"menu", "key", "SYMBOL_ROW", "ELEMENT_PLOT"};
+    static const char* const kSurfaces[] = {"menu", "key", "ELEMENT_PLOT"};
     return std::string(kSurfaces[static_cast<int>(id.surface)]) + " " + std::to_string(id.id);
 }
 
@@ -44,19 +38,15 @@ void CollectCommands(const std::vector<ui::MenuItem>& items, std::set<SurfaceId>
     }
 }
 
-void CollectButtons(const ui::DialogTemplate& row, Surface surface, std::set<SurfaceId>& ids) {
-    for (const ui::ControlTemplate& control : row.controls) {
-        if (control.kind == ui::ControlKind::PictureButton) ids.insert({surface, control.id});
-    }
-}
-
-// Every id the main window's surfaces offer.
+// Every id the main window's surfaces offer. A SYMBOL_ROW button runs the
+// menu command its template names, so the menu's ids cover that row.
 std::set<SurfaceId> OfferedIds() {
     std::set<SurfaceId> ids;
     for (const ui::MenuItem& popup : res::RetortixMenu().popups) CollectCommands(popup.items, ids);
     for (const auto& [key, command] : kKeyTable) ids.insert({Surface::Key, key});
-    CollectButtons(res::SymbolRow(), Surface::SymbolRow, ids);
-    CollectButtons(res::ElementPlot(), Surface::ElementPlot, ids);
+    for (const ui::ControlTemplate& control : res::ElementPlot().controls) {
+        if (control.kind == ui::ControlKind::PictureButton) ids.insert({Surface::ElementPlot, control.id});
+    }
     return ids;
 }
 
@@ -82,15 +72,21 @@ TEST_F(RegistrationTest, NothingIsRegisteredOrListedThatTheMainWindowDoesNotOffe
     for (const SurfaceId& id : NotBuiltYet()) EXPECT_TRUE(offered.contains(id)) << Name(id);
 }
 
-TEST_F(RegistrationTest, KeysAndSymbolButtonsStandForTheirRegisteredCommands) {
-    for (const auto& table :
-         {std::pair{Surface::Key, &kKeyTable}, std::pair{Surface::SymbolRow, &kSymbolButtons}}) {
-        for (const auto& [id, command] : *table.second) {
-            const SurfaceId surfaceId{table.first, id};
-            if (!registry.Handles(surfaceId)) continue;
-            EXPECT_EQ(registry.CommandOf(surfaceId), command) << Name(surfaceId);
-            EXPECT_TRUE(registry.Handles({Surface::MainMenu, command})) << Name(surfaceId);
-        }
+TEST_F(RegistrationTest, KeysStandForTheirRegisteredCommands) {
+    for (const auto& [key, command] : kKeyTable) {
+        const SurfaceId id{Surface::Key, key};
+        if (!registry.Handles(id)) continue;
+        EXPECT_EQ(registry.CommandOf(id), command) << Name(id);
+        EXPECT_TRUE(registry.Handles({Surface::MainMenu, command})) << Name(id);
+    }
+}
+
+TEST_F(RegistrationTest, EverySymbolRowButtonRunsARegisteredOrListedCommand) {
+    const std::vector<SurfaceId>& pending = NotBuiltYet();
+    for (const auto& [button, command] : res::kSymbolRowCommands) {
+        const SurfaceId id{Surface::MainMenu, command};
+        const auto listed = std::count(pending.begin(), pending.end(), id);
+        EXPECT_EQ(listed + (registry.Handles(id) ? 1 : 0), 1) << "SYMBOL_ROW " << button;
     }
 }
 

@@ -29,17 +29,15 @@ protected:
     std::vector<int> ran;
 };
 
-TEST_F(RegistryTest, KeysAndSymbolButtonsRunTheCommandTheyStandFor) {
+TEST_F(RegistryTest, KeysRunTheCommandTheyStandForAndPlotButtonsTheirOwn) {
     registry.AddCommand(102, Record(102));
     registry.AddKey('M', 102);
-    registry.AddSymbolButton(550, 102);
     registry.AddPlotButton(700, Record(700));
 
     RunMainCommand(state, 102);
     RunSurfaceId(state, {Surface::Key, 'M'});
-    RunSurfaceId(state, {Surface::SymbolRow, 550});
     RunSurfaceId(state, {Surface::ElementPlot, 700});
-    EXPECT_EQ(ran, (std::vector<int>{102, 102, 102, 700}));
+    EXPECT_EQ(ran, (std::vector<int>{102, 102, 700}));
     EXPECT_EQ(registry.CommandOf({Surface::Key, 'M'}), 102);
     EXPECT_EQ(registry.CommandOf({Surface::MainMenu, 102}), 0);
 }
