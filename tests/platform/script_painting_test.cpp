@@ -9,7 +9,6 @@
 
 #include "platform/script_toys.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/state_view.h"
 #include "platform/ui/window_frame.h"
 
 namespace ui::script {
@@ -28,7 +27,7 @@ TEST(ScriptPainting, ShowWindowPrintsTheTextsWithFixedMetricsAndStateViewsPrintT
         painter.DrawText({extent.width, extent.height}, "\"18\"");
     };
     ScriptRun run("show window main\nshow workpad\nshow table");
-    AddStateView("workpad", [] { return std::vector<std::string>{" Titel ", "", "x\ty"}; });
+    run.Backend().AddStateView("workpad", [] { return std::vector<std::string>{" Titel ", "", "x\ty"}; });
     run.Backend().AddStateView("table", [] { return std::vector<std::string>{}; });
     run.Run(program);
     EXPECT_EQ(run.Transcript(), std::string(kOpened) +

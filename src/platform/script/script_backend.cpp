@@ -54,7 +54,7 @@ ScriptBackend::ScriptBackend(Script script, std::unique_ptr<std::ostream> transc
 
 ScriptBackend::~ScriptBackend() = default;
 
-void ScriptBackend::AddStateView(std::string name, StateView lines) {
+void ScriptBackend::AddStateView(std::string name, std::function<std::vector<std::string>()> lines) {
     stateViews_[std::move(name)] = std::move(lines);
 }
 

@@ -66,7 +66,7 @@ public:
     // out or the transcript could not be written.
     int ExitStatus() const { return transcript_.Failed() ? 2 : exitStatus_; }
     // "show NAME" prints these lines, each as "| " + line, after "show NAME".
-    void AddStateView(std::string name, StateView lines) override;
+    void AddStateView(std::string name, std::function<std::vector<std::string>()> lines);
 
 private:
     // The next action, or nullptr once the script is over: its end, an error, or the program ending.
@@ -135,7 +135,7 @@ private:
     std::optional<std::string> clipboard_;
     bool waitCursor_ = false;
     bool runningPostedWork_ = false;
-    std::map<std::string, StateView> stateViews_;
+    std::map<std::string, std::function<std::vector<std::string>()>> stateViews_;
 };
 
 // Reads the whole script up front; returns nullptr and writes a reason to stderr if it cannot be read.

@@ -12,7 +12,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/printer.h"
-#include "platform/ui/state_view.h"
 #include "platform/ui/window.h"
 
 namespace ui {
@@ -46,7 +45,6 @@ public:
     virtual bool PollEscape() = 0;
     virtual Size ScreenSize() = 0;
     virtual void SetApplicationIcon(const Picture& picture) = 0;
-    virtual void AddStateView(std::string /*name*/, StateView /*lines*/) {}
 };
 
 // The backend stays owned by the caller and must outlive every ui call.

@@ -1,5 +1,4 @@
 #include <cassert>
-#include <utility>
 
 #include "platform/ui/backend.h"
 #include "platform/ui/clipboard.h"
@@ -59,8 +58,5 @@ void SetWaitCursor(bool on) { CurrentBackend().SetWaitCursor(on); }
 bool PollEscape() { return CurrentBackend().PollEscape(); }
 Size ScreenSize() { return CurrentBackend().ScreenSize(); }
 void SetApplicationIcon(const Picture& picture) { CurrentBackend().SetApplicationIcon(picture); }
-void AddStateView(std::string name, StateView lines) {
-    CurrentBackend().AddStateView(std::move(name), std::move(lines));
-}
 
 }  // namespace ui
