@@ -161,7 +161,7 @@ bool ScriptBackend::RunPostedWork() {
 
 Window* ScriptBackend::CreateAppWindow(const WindowSpec& spec, WindowProcedure& procedure) {
     const Size outer = spec.rect ? Size{spec.rect->width, spec.rect->height} : settings_.screen;
-    const Size client = ClientSizeOf(outer, spec, FrameMetrics{});
+    const Size client = ClientSizeOf(outer, spec, FrameMetrics{});  // headless: no caption, no frame
     windows_.push_back(std::make_unique<ScriptWindow>(
         spec, procedure, client, transcript_, [this](ScriptWindow& window) { DestroyOwnedBy(window); }));
     ScriptWindow* window = windows_.back().get();
