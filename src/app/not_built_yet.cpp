@@ -26,13 +26,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         {Surface::ElementPlot, 710},
         {Surface::ElementPlot, 720},
         {Surface::ElementPlot, 730},
-        // function window
-        {Surface::MainMenu, 124},
-        {Surface::MainMenu, 129},
-        {Surface::MainMenu, 139},
-        {Surface::Key, 'F'},
-        {Surface::Key, 'S'},
-        {Surface::Key, F(7)},
         // matrix window
         {Surface::MainMenu, 125},
         {Surface::Key, F(8)},

@@ -39,10 +39,13 @@ SaveWriter CopyLines(const std::string& path, std::string_view firstLine,
 
 FunctionFileResult Rewrite(const std::string& path, const SaveWriter& writer) {
     if (!LineReader(path).IsOpen()) return FunctionFileResult::Missing;
-    return SaveFile(path, writer) == SaveResult::Saved ? FunctionFileResult::Done : FunctionFileResult::SaveFailed;
+    return SaveFile(path, writer) == SaveResult::Saved ? FunctionFileResult::Done
+                                                       : FunctionFileResult::SaveFailed;
 }
 
-bool BeginsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+bool BeginsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
 
 }  // namespace
 

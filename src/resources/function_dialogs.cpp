@@ -57,11 +57,10 @@ const ui::DialogTemplate& FunctionSelect() {
 }
 
 const ui::DialogTemplate& ParserHelp() {
-    static const ui::DialogTemplate dialog =
-        InformationDialog("136", "Funktionen des Funktionsparsers",
-                          {"Grundrechenarten :  +  -  *  /  ^", "SIN, COS, TAN", "ASIN, ACOS, ATAN",
-                           "SINH, COSH, TANH", "LOG, LOG10, EXP, REZ = 1/x", "SQRT, SQR, ABS",
-                           "Variablen : X , Y   ( P für Pi )"});
+    static const ui::DialogTemplate dialog = InformationDialog(
+        "136", "Funktionen des Funktionsparsers",
+        {"Grundrechenarten :  +  -  *  /  ^", "SIN, COS, TAN", "ASIN, ACOS, ATAN", "SINH, COSH, TANH",
+         "LOG, LOG10, EXP, REZ = 1/x", "SQRT, SQR, ABS", "Variablen : X , Y   ( P für Pi )"});
     return dialog;
 }
 

@@ -39,7 +39,7 @@ TEST(FunctionFileNames, ANameIsTakenWhenItBeginsTheNamePartOfALine) {
         bool taken;
     };
     const Case cases[] = {
-        {"F1", true}, {"F10", true}, {"F100", false}, {"G1", true}, {"G", true},
+        {"F1", true}, {"F10", true}, {"F100", false}, {"G1", true},    {"G", true},
         {"H", true},  {"X", false},  {"", true},      {"F10=", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsFunctionNameTaken(lines, c.name), c.taken) << c.name;

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "support/file_size_limit.h"
-#include <iterator>
 
 namespace rtx {
 namespace {
