@@ -31,8 +31,9 @@ constexpr int kYLabelLeft = 80;
 constexpr int kYLabelUp = 7;
 constexpr int kYLabelTopMargin = 2;
 constexpr int kLowestTickRow = 4;
-constexpr int kMostDecimals = 7;
-constexpr int kDecimalsOfSmallestUnit = 8;
+// The smallest unit 10^-8 gets its eight decimals, so that its ticks are
+// not all shown as 0.0000000.
+constexpr int kMostDecimals = 8;
 
 int LabelStep(int count, Axis axis) {
     const int single = axis == Axis::X ? 10 : 20;
@@ -117,8 +118,8 @@ std::string TickLabel(double value, double unit) {
         return Format("%9ld", static_cast<long>(std::trunc(value)));
     }
     if (value == 0.0) return std::string(kLabelCharacters - 1, ' ') + "0";
-    if (decimals > kDecimalsOfSmallestUnit) return Format("%9.4E", value);
-    return Format("%9.*f", static_cast<int>(std::min<long>(decimals, kMostDecimals)), value);
+    if (decimals > kMostDecimals) return Format("%9.4E", value);
+    return Format("%9.*f", static_cast<int>(decimals), value);
 }
 
 std::vector<Tick> AxisTicks(const AxisFrame& frame, Axis axis, const TickPlan& plan) {
