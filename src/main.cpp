@@ -92,10 +92,13 @@ int main(int argc, char** argv) {
                                                                               : "");
     // Script runs must repeat exactly, so the balancing's random fill gets a
     // fixed seed there unless one is given.
+    // So do the formula exerciser's tasks.
     if (!options.seed.empty()) {
         rtx::SetTrialRandomSeed(static_cast<unsigned>(std::stoul(options.seed)));
+        state->periodic.exerciseRandom.FixSeed(static_cast<unsigned>(std::stoul(options.seed)));
     } else if (!options.script.empty()) {
         rtx::SetTrialRandomSeed(1);
+        state->periodic.exerciseRandom.FixSeed(1);
     }
     if (!options.script.empty()) return RunScript(options, *state);
 #ifdef RTX_WITH_QT
