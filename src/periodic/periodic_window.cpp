@@ -83,7 +83,11 @@ public:
         if (selected != 0) RunElementDialog(state_, &window);
     }
 
-    void OnSize(ui::Window&, ui::Size size) override { TakeClientSize(size); }
+    // The cells follow the window's size, so all of it is drawn anew.
+    void OnSize(ui::Window& window, ui::Size size) override {
+        TakeClientSize(size);
+        window.Invalidate();
+    }
 
     void OnPaint(ui::Window&, ui::Painter& painter) override {
         const CellSize cells = Cells();
