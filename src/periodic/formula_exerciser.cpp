@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "periodic/element_properties.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

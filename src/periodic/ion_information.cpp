@@ -4,7 +4,7 @@
 
 #include "periodic/element_properties.h"
 #include "periodic/ion_tables.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 
