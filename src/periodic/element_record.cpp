@@ -41,6 +41,12 @@ std::string MassText(const ElementTable& elements, int z) {
 
 }  // namespace
 
+std::string WrittenSymbol(const ElementTable& elements, int z) {
+    std::string symbol = ElementSymbol(elements, z);
+    if (symbol.ends_with(' ')) symbol.pop_back();
+    return symbol;
+}
+
 ElementRecord ElementRecordOf(const ElementTable& elements, int z) {
     ElementRecord record;
     const ElementPropertyTexts* properties = ElementProperties(z);

@@ -21,6 +21,10 @@ struct ElementRecord {
     std::string electronegativity;  // 65431
 };
 
+// The symbol of slot z as it is written in texts: a one-letter symbol
+// without its blank.
+std::string WrittenSymbol(const ElementTable& elements, int z);
+
 // The record of element z (1..105).
 ElementRecord ElementRecordOf(const ElementTable& elements, int z);
 

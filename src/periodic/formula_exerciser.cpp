@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "periodic/element_properties.h"
+#include "periodic/element_record.h"
 #include "text/text_routines.h"
 
 namespace rtx {
@@ -28,8 +29,7 @@ int DrawAnion(ExerciseRandom& random, ExerciseLevel level) {
 ExerciseTask MakeTask(const ElementTable& elements, int z, int anionNumber) {
     ExerciseTask task;
     task.z = z;
-    task.cationSymbol = ElementSymbol(elements, z);
-    if (task.cationSymbol.ends_with(' ')) task.cationSymbol.pop_back();
+    task.cationSymbol = WrittenSymbol(elements, z);
     task.valences = CationValences(z);
     task.anion = AnionByNumber(anionNumber);
     return task;

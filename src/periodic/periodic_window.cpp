@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "periodic/element_record.h"
 #include "periodic/periodic_commands.h"
 #include "periodic/periodic_dialogs.h"
 #include "periodic/table_drawing.h"
@@ -31,12 +32,6 @@ ui::Colour ToColour(Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 
 ui::Rect ToRect(const PixelRect& rect) {
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
-std::string TrimmedSymbol(const ElementTable& elements, int z) {
-    std::string symbol = ElementSymbol(elements, z);
-    if (symbol.ends_with(' ')) symbol.pop_back();
-    return symbol;
 }
 
 class PeriodicWindow final : public ui::WindowProcedure {
@@ -124,7 +119,7 @@ private:
                 const int z = TableLayout[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
                 if (z == 0) continue;
                 const PixelPoint origin = SymbolOrigin(cells, row, column);
-                painter.DrawText({origin.x, origin.y}, TrimmedSymbol(state_.stoich.elements, z));
+                painter.DrawText({origin.x, origin.y}, WrittenSymbol(state_.stoich.elements, z));
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <set>
 
+#include "periodic/element_record.h"
 #include "periodic/periodic_fixture.h"
 
 namespace rtx {
@@ -34,8 +35,7 @@ int For(int k, int n) { return (k * 32768 + n - 1) / n; }
 ExerciseTask Task(int z, const char* anion) {
     ExerciseTask task;
     task.z = z;
-    task.cationSymbol = ElementSymbol(StartElements(), z);
-    if (task.cationSymbol.back() == ' ') task.cationSymbol.pop_back();
+    task.cationSymbol = WrittenSymbol(StartElements(), z);
     task.valences = CationValences(z);
     task.anion = LookupAnion(anion);
     return task;

@@ -1,8 +1,9 @@
+#include "resources/periodic_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "resources/periodic_dialogs.h"
 #include "resources/periodic_menu.h"
 
 namespace rtx {
