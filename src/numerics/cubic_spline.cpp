@@ -49,7 +49,9 @@ std::optional<double> EvaluateSpline(const CubicSpline& spline, double x) {
     if (knots.empty() || !(x >= knots.front() && x <= knots.back())) return std::nullopt;
     // The interval with x_k <= x < x_(k+1); the last knot belongs to the last one.
     const auto after = std::upper_bound(knots.begin(), knots.end(), x);
-    const auto k = static_cast<std::size_t>(std::min(after - knots.begin(), static_cast<std::ptrdiff_t>(knots.size()) - 1)) - 1;
+    const auto k = static_cast<std::size_t>(
+                       std::min(after - knots.begin(), static_cast<std::ptrdiff_t>(knots.size()) - 1)) -
+                   1;
     const double dx = x - knots[k];
     const double value = spline.y[k] + dx * (spline.b[k] + dx * (spline.c[k] + dx * spline.d[k]));
     if (!std::isfinite(value)) return std::nullopt;

@@ -18,7 +18,8 @@ std::optional<NumericMessage> CheckFitInput(std::span<const double> u, std::span
     }
     std::vector<double> sorted(u.begin(), u.end());
     std::sort(sorted.begin(), sorted.end());
-    const auto distinct = static_cast<std::size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+    const auto distinct =
+        static_cast<std::size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
     if (distinct >= parameters) return std::nullopt;
     return NumericMessage{distinct <= 1 ? kAllXEqual : kTooFewDistinctX, kFitAbortTitle};
 }
@@ -34,7 +35,9 @@ std::string FigureText(std::optional<double> figure) {
     return Format("%18.14E", *figure);
 }
 
-std::string SseLine(const FitErrors& errors) { return "Summe der Fehlerquadrate = " + FigureText(errors.sse); }
+std::string SseLine(const FitErrors& errors) {
+    return "Summe der Fehlerquadrate = " + FigureText(errors.sse);
+}
 
 std::string DeviationLine(const FitErrors& errors) {
     return "Standardabw. der Fehler  = " + FigureText(errors.standardError);

@@ -16,7 +16,8 @@ namespace rtx {
 
 inline constexpr const char* kFitAbortTitle = "Approximation abgebrochen";
 inline constexpr const char* kAllXEqual = "Approximation nicht möglich (alle X-Werte gleich)";
-inline constexpr const char* kTooFewDistinctX = "Approximation nicht möglich (zu wenige verschiedene X-Werte)";
+inline constexpr const char* kTooFewDistinctX =
+    "Approximation nicht möglich (zu wenige verschiedene X-Werte)";
 inline constexpr const char* kFitOutOfRange = "Approximation nicht möglich (Zahlenbereich überschritten)";
 inline constexpr const char* kUndefined = "nicht definiert";
 
@@ -58,7 +59,7 @@ FitErrors ResidualErrors(XYSamples data, std::size_t parameters, Curve curve) {
 // range reads "nicht berechenbar".
 std::string FigureText(std::optional<double> figure);
 
-std::string SseLine(const FitErrors& errors);       // "Summe der Fehlerquadrate = ..."
+std::string SseLine(const FitErrors& errors);        // "Summe der Fehlerquadrate = ..."
 std::string DeviationLine(const FitErrors& errors);  // "Standardabw. der Fehler  = ..."
 
 // A coefficient in a result line (the shared number format, blanks removed).

@@ -59,8 +59,9 @@ LineFitFigures LineFitStatistics(XYSamples data, const FitCoefficients& fit) {
     if (!y.empty() && !AllEqual(y)) {
         const double meanX = Mean(x);
         const double meanY = Mean(y);
-        figures.correlation = CentredProductSum(x, meanX, y, meanY) /
-                              std::sqrt(CentredProductSum(x, meanX, x, meanX) * CentredProductSum(y, meanY, y, meanY));
+        figures.correlation =
+            CentredProductSum(x, meanX, y, meanY) /
+            std::sqrt(CentredProductSum(x, meanX, x, meanX) * CentredProductSum(y, meanY, y, meanY));
     }
     return figures;
 }

@@ -30,7 +30,7 @@ FitOutcome FitLeastSquaresLine(std::span<const double> u, std::span<const double
 FitOutcome FitLine(XYSamples data, FitCoefficients& fit);
 
 struct LineFitFigures {
-    FitErrors errors;                  // standard error with N - 2
+    FitErrors errors;                   // standard error with N - 2
     std::optional<double> correlation;  // undefined when all Y are equal
 };
 

@@ -19,10 +19,14 @@ struct Transformed {
 // The pair (u, v) of (x, y) on the model's straight line v = b*u + c.
 std::pair<double, double> TransformedPair(FitModel model, double x, double y) {
     switch (model) {
-        case FitModel::Exponential: return {x, std::log(y)};
-        case FitModel::Power: return {std::log(x), std::log(y)};
-        case FitModel::Logarithm: return {std::log(x), y};
-        case FitModel::Rational: return {1.0 / x, y};
+        case FitModel::Exponential:
+            return {x, std::log(y)};
+        case FitModel::Power:
+            return {std::log(x), std::log(y)};
+        case FitModel::Logarithm:
+            return {std::log(x), y};
+        case FitModel::Rational:
+            return {1.0 / x, y};
     }
     return {x, y};
 }
@@ -67,7 +71,9 @@ std::optional<double> EvaluateModel(FitModel model, const FitCoefficients& fit, 
             if (b * x >= 200.0) return std::nullopt;
             value = a * std::exp(b * x);
             break;
-        case FitModel::Power: value = a * std::pow(x, b); break;
+        case FitModel::Power:
+            value = a * std::pow(x, b);
+            break;
         case FitModel::Logarithm:
             if (x <= 0.0) return std::nullopt;
             value = a + b * std::log(x);
@@ -89,10 +95,14 @@ FitErrors ModelFitErrors(FitModel model, XYSamples data, const FitCoefficients& 
 
 std::string ModelFitTitle(FitModel model) {
     switch (model) {
-        case FitModel::Exponential: return "Approximation A(X) = a * e^(b*x)";
-        case FitModel::Power: return "Approximation A(X) = a * x^b";
-        case FitModel::Logarithm: return "Approximation A(X) = a + b * ln(x)";
-        case FitModel::Rational: return "Rationale Approximation R(X) = a + b*1/x";
+        case FitModel::Exponential:
+            return "Approximation A(X) = a * e^(b*x)";
+        case FitModel::Power:
+            return "Approximation A(X) = a * x^b";
+        case FitModel::Logarithm:
+            return "Approximation A(X) = a + b * ln(x)";
+        case FitModel::Rational:
+            return "Rationale Approximation R(X) = a + b*1/x";
     }
     return "";
 }
@@ -103,10 +113,18 @@ std::vector<std::string> ModelFitLines(FitModel model, const FitCoefficients& fi
     const std::string plus = fit.a[1] >= 0.0 ? " + " : "";
     std::string curve;
     switch (model) {
-        case FitModel::Exponential: curve = "  " + a + " * " + "e^(" + b + "*x)"; break;
-        case FitModel::Power: curve = "  " + a + " * " + "x^" + b; break;
-        case FitModel::Logarithm: curve = "  " + a + plus + b + " * ln(x)"; break;
-        case FitModel::Rational: curve = "  " + a + plus + b + " * 1/x"; break;
+        case FitModel::Exponential:
+            curve = "  " + a + " * " + "e^(" + b + "*x)";
+            break;
+        case FitModel::Power:
+            curve = "  " + a + " * " + "x^" + b;
+            break;
+        case FitModel::Logarithm:
+            curve = "  " + a + plus + b + " * ln(x)";
+            break;
+        case FitModel::Rational:
+            curve = "  " + a + plus + b + " * 1/x";
+            break;
     }
     return {curve, " ", SseLine(errors), " ", DeviationLine(errors)};
 }

@@ -46,9 +46,12 @@ std::string NewtonDialogTitle(std::string_view functionText) {
 NumericMessage NewtonMessage(const NewtonResult& result) {
     switch (result.outcome) {
         case NewtonOutcome::Converged:
-            return NumericMessage{"Nullstelle bei : " + FormatNumber(result.root), kNewtonFoundTitle, MessageIcon::None};
-        case NewtonOutcome::NotReached: return NumericMessage{"Genauigkeit nicht erreicht !", kNewtonTitle};
-        case NewtonOutcome::Overflow: return NumericMessage{"Mathematischer Überlauf aufgetreten !", kNewtonTitle};
+            return NumericMessage{"Nullstelle bei : " + FormatNumber(result.root), kNewtonFoundTitle,
+                                  MessageIcon::None};
+        case NewtonOutcome::NotReached:
+            return NumericMessage{"Genauigkeit nicht erreicht !", kNewtonTitle};
+        case NewtonOutcome::Overflow:
+            return NumericMessage{"Mathematischer Überlauf aufgetreten !", kNewtonTitle};
     }
     return NumericMessage{};
 }

@@ -33,7 +33,8 @@ FitCoefficients MonomialCoefficients(const Eigen::VectorXd& beta, const Scaling&
     const int terms = static_cast<int>(beta.size());
     for (int k = 0; k < terms; ++k) {
         const double scaled = beta(k) / std::pow(scaling.scale, k);
-        for (int j = 0; j <= k; ++j) fit.a[static_cast<std::size_t>(j)] += scaled * Binomial(k, j) * std::pow(-scaling.centre, k - j);
+        for (int j = 0; j <= k; ++j)
+            fit.a[static_cast<std::size_t>(j)] += scaled * Binomial(k, j) * std::pow(-scaling.centre, k - j);
     }
     return fit;
 }

@@ -23,7 +23,9 @@ bool Converged(const RombergRow& previous, const RombergRow& current, int row, d
 RombergResult RombergIntegral(FunctionParser& parser, double a, double b, double eps) {
     parser.ClearStatus();
     const auto f = [&](double x) { return parser.EvaluateExpression(x, 0.0); };
-    const auto failed = [&](double value) { return parser.Status() != ParserStatus::None || !std::isfinite(value); };
+    const auto failed = [&](double value) {
+        return parser.Status() != ParserStatus::None || !std::isfinite(value);
+    };
 
     RombergRow previous{};
     RombergRow current{};
@@ -45,9 +47,9 @@ RombergResult RombergIntegral(FunctionParser& parser, double a, double b, double
         double factor = 1.0;
         for (int k = 1; k < row; ++k) {
             factor *= 4.0;
-            current[static_cast<std::size_t>(k)] =
-                (factor * current[static_cast<std::size_t>(k - 1)] - previous[static_cast<std::size_t>(k - 1)]) /
-                (factor - 1.0);
+            current[static_cast<std::size_t>(k)] = (factor * current[static_cast<std::size_t>(k - 1)] -
+                                                    previous[static_cast<std::size_t>(k - 1)]) /
+                                                   (factor - 1.0);
         }
         const double diagonal = current[static_cast<std::size_t>(row - 1)];
         if (failed(diagonal)) return RombergResult{false, 0.0, row};
