@@ -33,6 +33,21 @@ std::optional<FitOutcome> RunGraphTypeFit(int graphType, XYSamples data, FitCoef
     return std::nullopt;
 }
 
+std::optional<NumericMessage> RefreshGraphTypeFit(int graphType, XYSamples data, bool hasY,
+                                                  PlotFitFlags flags, FitCoefficients& fit) {
+    if (!GraphTypeHasFit(graphType) || flags.fitComputed) return std::nullopt;
+    flags.fitComputed = true;
+    flags.fitValid = false;
+    const int count = static_cast<int>(data.size());
+    if (graphType == kLineType && (count < 3 || !hasY)) return std::nullopt;
+    if (IsModelType(graphType)) {
+        if (auto refusal = CheckFitData(count, hasY)) return refusal;
+    }
+    const FitOutcome outcome = *RunGraphTypeFit(graphType, data, fit);
+    flags.fitValid = outcome.Valid();
+    return outcome.refusal;
+}
+
 std::optional<double> FitCurveValue(int graphType, const FitCoefficients& fit, double x) {
     double value = 0.0;
     if (IsPolynomialType(graphType)) {

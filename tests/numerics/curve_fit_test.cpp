@@ -349,5 +349,43 @@ TEST(FitCurve, LeavesOutWhatCannotBeComputed) {
     EXPECT_FALSE(FitCurveValue(5, fit, 1e10));
 }
 
+TEST(FitCurve, RefreshRunsTheFitOncePerDataChangeAndReturnsItsRefusal) {
+    bool computed = false;
+    bool valid = true;
+    const PlotFitFlags flags{computed, valid};
+    FitCoefficients fit;
+    const Pairs zeroY{{1, 2, 3}, {1, 0, 2}};
+    const auto refusal = RefreshGraphTypeFit(9, zeroY.Samples(), true, flags, fit);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, "x[i]<=0 bzw. y[i] <=0 gefunden !");
+    EXPECT_TRUE(computed);
+    EXPECT_FALSE(valid);
+    EXPECT_FALSE(RefreshGraphTypeFit(9, zeroY.Samples(), true, flags, fit));  // cached: said once
+
+    computed = false;
+    const Pairs good{{1, 2, 3}, {1, 2, 4}};
+    EXPECT_FALSE(RefreshGraphTypeFit(9, good.Samples(), true, flags, fit));
+    EXPECT_TRUE(valid);
+
+    const Pairs two{{1, 2}, {1, 2}};
+    computed = false;
+    EXPECT_FALSE(RefreshGraphTypeFit(6, two.Samples(), true, flags, fit));  // the line: silently
+    EXPECT_FALSE(valid);
+    computed = false;
+    EXPECT_EQ(RefreshGraphTypeFit(12, two.Samples(), true, flags, fit)->text, "Mindestens 3 Meßwertpaaare !");
+    computed = false;
+    EXPECT_EQ(RefreshGraphTypeFit(12, good.Samples(), false, flags, fit)->text, "Keine Y-Werte vorhanden !");
+    computed = false;
+    EXPECT_EQ(RefreshGraphTypeFit(5, good.Samples(), true, flags, fit)->text,
+              "Approximation nicht möglich (zu wenige verschiedene X-Werte)");
+    EXPECT_FALSE(valid);
+
+    computed = false;
+    valid = true;
+    EXPECT_FALSE(RefreshGraphTypeFit(8, good.Samples(), true, flags, fit));  // the spline fits nothing
+    EXPECT_FALSE(computed);
+    EXPECT_TRUE(valid);
+}
+
 }  // namespace
 }  // namespace rtx
