@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 
