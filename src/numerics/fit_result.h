@@ -8,7 +8,6 @@
 #include <span>
 #include <string>
 
-#include "numerics/fit_coefficients.h"
 #include "numerics/fit_data.h"
 #include "numerics/numeric_message.h"
 

@@ -39,10 +39,13 @@ FitCoefficients MonomialCoefficients(const Eigen::VectorXd& beta, const Scaling&
     return fit;
 }
 
+// The coefficients hold degrees 1 to 6 only.
+int ValidDegree(int degree) { return std::clamp(degree, 1, kMaxPolynomialDegree); }
+
 }  // namespace
 
 FitOutcome FitPolynomial(XYSamples data, int degree, FitCoefficients& fit) {
-    degree = std::clamp(degree, 1, kMaxPolynomialDegree);
+    degree = ValidDegree(degree);
     const std::size_t n = data.size();
     const auto x = data.x.first(n);
     const auto y = data.y.first(n);
@@ -78,13 +81,13 @@ double EvaluatePolynomial(const FitCoefficients& fit, double x) {
 }
 
 FitErrors PolynomialFitErrors(XYSamples data, int degree, const FitCoefficients& fit) {
-    return ResidualErrors(data, static_cast<std::size_t>(degree) + 1,
+    return ResidualErrors(data, static_cast<std::size_t>(ValidDegree(degree)) + 1,
                           [&](double x) { return EvaluatePolynomial(fit, x); });
 }
 
 std::vector<std::string> PolynomialFitLines(int degree, const FitCoefficients& fit, const FitErrors& errors) {
     std::vector<std::string> lines{"Ausgleichs-Funktion P(x) = ", " "};
-    for (int k = degree; k >= 0; --k) {
+    for (int k = ValidDegree(degree); k >= 0; --k) {
         const std::string power = k >= 2 ? "x^" + std::to_string(k) : k == 1 ? "x" : "";
         lines.push_back("  " + CoefficientText(fit.a[static_cast<std::size_t>(k)]) + power);
     }

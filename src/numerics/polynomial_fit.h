@@ -1,6 +1,7 @@
 #pragma once
 // The least-squares polynomial P(x) = a0 + a1 x + ... + a_d x^d of degree
-// 1 to 6 through the measured values, with its workpad lines.
+// 1 to 6 through the measured values, with its workpad lines. A degree
+// outside 1..6 is taken as the nearest of them.
 
 #include <string>
 #include <vector>
