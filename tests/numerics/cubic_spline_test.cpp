@@ -26,7 +26,7 @@ Pairs ThreeHundredRows() {
     return rows;
 }
 
-// Reference: the natural spline of the same rows in exact rational
+// Reference (references/spline_reference.py): the natural spline of the same rows in exact rational
 // arithmetic (Python fractions), solved for the second derivatives at the
 // knots (the moment form, not the recurrence under test), then converted.
 struct SplinePoint {

@@ -50,7 +50,7 @@ TEST(FitData, ChecksCountAndYValuesAndEachModelsDomain) {
     EXPECT_FALSE(CheckPositiveData(FitModel::Power, XYSamples{std::span(x).first(3), std::span(y).first(3)}));
 }
 
-// Reference: exact rational least squares (Python fractions) on the doubles
+// Reference (references/fit_references.py): exact rational least squares on the doubles
 // 2.1, 3.9, 6.2, 7.8; r = 0.997828329754861 from the same sums.
 TEST(LineFit, GivesSlopeInterceptAndFiguresOfTheReferenceData) {
     const Pairs data{{1, 2, 3, 4}, {2.1, 3.9, 6.2, 7.8}};
@@ -151,7 +151,7 @@ TEST(PolynomialFit, FitsExactQuadraticDataWithinRounding) {
     EXPECT_EQ(lines[8].substr(0, 27), "Standardabw. der Fehler  = ");
 }
 
-// Reference: exact rational least squares (Python fractions, normal
+// Reference (references/fit_references.py): exact rational least squares (normal
 // equations solved exactly) of y = 3/2 - 7/4 x + 5/8 x^2 - 3/32 x^3 +
 // 1/256 x^4 - 1/4096 x^5 plus the noise ((37 i mod 11) - 5)/64 at X = 1..21.
 TEST(PolynomialFit, MatchesExactLeastSquaresOnIllConditionedDegreeFive) {
@@ -190,7 +190,7 @@ TEST(PolynomialFit, RefusesTooFewDistinctXAndUndefinedDeviation) {
     EXPECT_EQ(PolynomialFitLines(3, fit, errors).back(), "Standardabw. der Fehler  = nicht definiert");
 }
 
-// References: the straight line through the transformed values in 50-digit
+// References (references/fit_references.py): the line through the transformed values in 50-digit
 // decimal arithmetic (Python decimal: ln, exp, sqrt), on the doubles below.
 TEST(ModelFit, MatchesHighPrecisionReferences) {
     struct Case {

@@ -76,7 +76,7 @@ RombergResult Romberg(std::string text, double a, double b, double eps = 1e-5) {
     return RombergIntegral(parser, a, b, eps);
 }
 
-// References: the same table scheme run in Python floats with eps 1e-5,
+// References (references/newton_romberg_references.py): the same table scheme in Python floats, eps 1e-5,
 // stopping in row 5 each (the exact integrals are 9, e - 1 = 1.718281828459045 and pi/4 =
 // 0.7853981633974483).
 TEST(RombergIntegration, ReachesTheReferenceValues) {

@@ -15,7 +15,7 @@ NewtonResult Newton(std::string text, double start, double eps) {
     return NewtonRootSearch(parser, start, eps);
 }
 
-// References: the last iterate of this difference-quotient scheme, run in
+// References (references/newton_romberg_references.py): the last iterate of this scheme, run in
 // Python floats (the exact roots are sqrt 2 = 1.4142135623730951 and
 // 2.0945514815423265).
 TEST(NewtonRootSearch, ConvergesToTheReferenceRoots) {
