@@ -17,14 +17,20 @@
 
 namespace {
 
+// A program folder of this run, removed when the run ends.
+struct ProgramFolder {
+    ProgramFolder() { std::filesystem::create_directories(path / "RTX_TAB"); }
+    ~ProgramFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("rtx_fuzz_function_file_" + std::to_string(::getpid()));
+};
+
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("rtx_fuzz_function_file_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path / "RTX_TAB");
-        return path;
-    }();
-    return folder;
+    static const ProgramFolder folder;
+    return folder.path;
 }
 
 }  // namespace
