@@ -13,6 +13,7 @@
 namespace rtx {
 
 inline constexpr std::string_view kSolubilityTableName = "RTX_TAB/L_CONST.DAT";
+inline constexpr std::string_view kSolubilitySelectHeading = "Löslichkeit : Formel";
 
 struct SolubilityEntry {
     std::string name;

@@ -14,6 +14,7 @@ namespace rtx {
 
 inline constexpr std::string_view kPotentialTableName = "RTX_TAB/STANDPOT.DAT";
 inline constexpr std::size_t kPotentialNameChars = 70;
+inline constexpr std::string_view kPotentialSelectHeading = "Standardpotentiale";
 
 struct PotentialLine {
     std::string name;  // blanks kept, at most 70 characters
