@@ -1,8 +1,11 @@
 // The solubility table on arbitrary bytes: the box of every listed name is
-// either a finite, positive solubility of at most 69 characters or an error.
+// one line of at most 69 characters, either an error or the name (cut so
+// that the value fits) with a finite, positive solubility.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "fuzz_support.h"
@@ -18,9 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const rtx::PhMessage message = rtx::SolubilityMessage(path, (*names)[i]);
         fuzz::Require(utf8::CharCount(message.text) <= rtx::kPhLineChars);
         if (message.caption != "Löslichkeit Cs") continue;
-        fuzz::Require(message.text.find("nan") == std::string::npos &&
-                      message.text.find("inf") == std::string::npos);
-        fuzz::Require(message.text.find("= -") == std::string::npos);
+        const std::size_t equals = message.text.rfind(" = ");
+        fuzz::Require(equals != std::string::npos);
+        fuzz::Require((*names)[i].rfind(message.text.substr(0, equals), 0) == 0);
+        const double cs = std::strtod(message.text.c_str() + equals + 3, nullptr);
+        fuzz::Require(std::isfinite(cs) && cs > 0);
+        fuzz::Require(message.text.ends_with(" mol/l"));
     }
     return 0;
 }

@@ -65,7 +65,10 @@ PhMessage SolubilityMessage(const std::string& path, const std::optional<std::st
     const double cs = SolubilityFromKsp(found->m, found->n, found->ksp);
     // A count so large that m^m overflows would give 0 for a salt that dissolves.
     if (!std::isfinite(cs) || cs <= 0.0) return NotComputableMessage();
-    return {PhLine(found->name + Format(" = %9.5E mol/l", cs)), "Löslichkeit Cs", MessageIcon::None};
+    // A long name is cut so that the value always shows.
+    const std::string value = Format(" = %9.5E mol/l", cs);
+    return {std::string(CutToChars(found->name, kPhLineChars - value.size())) + value, "Löslichkeit Cs",
+            MessageIcon::None};
 }
 
 }  // namespace rtx

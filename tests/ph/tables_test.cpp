@@ -69,6 +69,9 @@ TEST(SolubilityMessage, ComputesCsFromTheLastLineOfTheName) {
     EXPECT_EQ(SolubilityMessage(table.MissingPath(), "AgCl").text, "Tabelle RTX_TAB/L_CONST.DAT fehlt");
     EXPECT_EQ(SolubilityMessage(table.Path(), std::nullopt).text, "Keine Auswahl getroffen");
     EXPECT_EQ(SolubilityNames(table.Path())->size(), 9u);
+    const TableFixture longName(std::string(100, 's') + ",1,1,1.7E-10\n");
+    EXPECT_EQ(SolubilityMessage(longName.Path(), std::string(69, 's')).text,
+              std::string(49, 's') + " = 1.30384E-05 mol/l");
 }
 
 TEST(ShippedTables, HaveTheirSizesAndEveryEntryComputes) {
