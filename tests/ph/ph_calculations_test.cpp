@@ -131,6 +131,8 @@ TEST(IterativeAcidPh, FallsBackOnBisectionFromAFarStart) {
 }
 
 TEST(SaltMessage, SolvesAcidAndBaseAndTheNoAcidPaths) {
+    // Ammonium acetate: the Newton passes miss the root, bisection finds it.
+    EXPECT_EQ(SaltNewton(4.76, 4.75, 0.1), 0.0);
     const PhEntry acetic = Acid({4.76});
     const PhEntry ammonia = Base({4.75});
     const PhEntry noAcid = Acid({kNoAcidValue});
@@ -191,6 +193,8 @@ TEST(AcidWithBaseMessage, SolvesTheMixtureAndChecksItsInputs) {
                 1.633, 1e-3);
     ExpectBox(*AcidWithBaseAcidCheck(Acid({2, 2.67, 6.16, 10.26})), "Momentan max. 3-wertige Säuren !",
               "pH-Wert n-Säure mit 1-Base", MessageIcon::Error);
+    // Ammonium dihydrogen phosphate lies near (pKs1 + pKs2) / 2.
+    EXPECT_EQ(AcidWithBaseMessage(kPhosphoric, 0.1, Base({4.75}), 0.1, 13.9).text, "pH-Wert =  4.688");
     EXPECT_FALSE(AcidWithBaseAcidCheck(kPhosphoric).has_value());
     for (double start : {0.0, -1.0, 14.5, 15.0}) {
         ExpectBox(*AcidWithBaseStartCheck(start), "pH-Wert sinnlos !", "pH-Wert außerhalb des Bereichs !",
