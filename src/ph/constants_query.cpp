@@ -1,7 +1,7 @@
 #include "ph/constants_query.h"
 
 #include "ph/ph_message.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

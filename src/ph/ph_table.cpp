@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ph/table_lines.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "ph/selection_error.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

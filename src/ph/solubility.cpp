@@ -4,7 +4,7 @@
 
 #include "ph/selection_error.h"
 #include "ph/table_lines.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 
