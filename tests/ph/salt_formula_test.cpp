@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
+#include "ph/anion_charge.h"
 #include "ph/ionic_strength.h"
 #include "support/double_compare.h"
 
@@ -89,6 +91,21 @@ TEST(SplitSaltFormula, RefusesWhatItCannotSplit) {
     for (const char* empty : {"", "   ", "*5H2O"}) {
         EXPECT_TRUE(std::holds_alternative<SaltSplit>(SplitSaltFormula(empty, TestAnionCharge)));
     }
+}
+
+TEST(AnionTableCharge, SplitsWithThePeriodicTablesAnions) {
+    // The stand-in above carries the anion table's charges.
+    for (std::string_view anion : {"Cl", "SO4", "Cr2O7", "O", "PO4", "NO3"}) {
+        EXPECT_EQ(AnionTableCharge(anion), std::abs(*TestAnionCharge(anion))) << anion;
+    }
+    const auto alum = SplitSaltFormula("Al2(SO4)3", AnionTableCharge);
+    ASSERT_TRUE(std::holds_alternative<SaltDescription>(alum));
+    EXPECT_EQ(std::get<SaltDescription>(alum).cationCharge, 3);
+    EXPECT_FALSE(AnionTableCharge("X").has_value());
+    EXPECT_FALSE(AnionTableCharge("so4").has_value());
+    const auto unknown = SplitSaltFormula("NaX", AnionTableCharge);
+    ASSERT_TRUE(std::holds_alternative<PhMessage>(unknown));
+    EXPECT_EQ(std::get<PhMessage>(unknown).text, "Anion ist dem System unbekannt !");
 }
 
 TEST(IonicStrength, ShowsTheBoxOfTheSolution) {
