@@ -39,11 +39,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         // thermochemistry window
         {Surface::MainMenu, 147},
         {Surface::Key, F(9)},
-        // pH window
-        {Surface::MainMenu, 134},
-        {Surface::MainMenu, 133},
-        {Surface::MainMenu, 141},
-        {Surface::Key, 'P'},
         // biochemistry window
         {Surface::MainMenu, 126},
         {Surface::MainMenu, 136},
