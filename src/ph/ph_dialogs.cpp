@@ -79,7 +79,9 @@ bool RunValueDialog(State& state, std::string_view prompt, const OneValueOptions
 }  // namespace
 
 std::optional<double> ReadPhValue(State& state, std::string_view prompt, ui::Window* owner) {
-    if (!RunValueDialog(state, prompt, {.name = "WERT_PH", .owner = owner})) return std::nullopt;
+    // The field starts with SecondLabel, which every caller here leaves empty.
+    const OneValueOptions options{.name = "WERT_PH", .preset = ValuePreset::SecondLabel, .owner = owner};
+    if (!RunValueDialog(state, prompt, options)) return std::nullopt;
     return state.dialogs.firstValue;
 }
 
