@@ -34,7 +34,7 @@ void ResetSharedState(State& state) {
     state.shell.screenSize = ui::ScreenSize();
     state.numerics.currentFunctionText.clear();
     state.numerics.currentFunctionName.clear();
-    state.biochem.sequenceTitle.clear();
+    state.biochem.sequence.clear();
     for (std::string& line : state.workpad.lines) line.clear();
     for (std::string& name : state.stoich.macroNames) name.clear();
     InitElementTable(state.stoich.elements);

@@ -83,7 +83,7 @@ struct NumericsState {
 };
 
 struct BiochemState {
-    std::string sequenceTitle;
+    std::string sequence;  // the current biochemical sequence the biochemistry window shows
 };
 
 struct State {
