@@ -13,7 +13,7 @@
 #include "biochem/sequence_parser.h"
 #include "fuzz_support.h"
 #include "shell/text_file.h"
-#include "shell/text_routines.h"
+#include "text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string_view added : {std::string_view("H2O"), atoms}) {
             const rtx::SequenceAnalysis analysis = rtx::AnalyseSequence(kind, parse.counts, added, "");
             fuzz::Require(analysis.messages.empty() != analysis.lines.empty());
-            for (const std::string& line : analysis.lines) fuzz::Require(rtx::CharCount(line) <= 69);
+            for (const std::string& line : analysis.lines) fuzz::Require(utf8::CharCount(line) <= 69);
         }
     }
     return 0;

@@ -27,7 +27,11 @@ CalculatorStep Two(std::string heading, ValueInput upper, ValueInput lower) {
 }
 
 // The result value as the boxes write it: FormatNumber, trailing zeros stripped.
-std::string Value(double x) { return FormatStripped(x); }
+std::string Value(double x) {
+    std::string text = FormatNumber(x);
+    StripZeros(text, x);
+    return text;
+}
 
 BioMessage Result(std::string title, std::string text) {
     return {std::move(text), std::move(title), BioSeverity::Plain};

@@ -1,6 +1,7 @@
 #include "biochem/sequence_composition.h"
 
 #include "shell/text_routines.h"
+#include "text/utf8.h"
 
 namespace rtx {
 
@@ -149,14 +150,15 @@ std::vector<std::string> WrapWorkpadLine(std::string_view line) {
     while (true) {
         const std::string text = first ? rest : kContinuation + rest;
         first = false;
-        if (CharCount(text) <= kLineWidth) {
+        if (utf8::CharCount(text) <= kLineWidth) {
             parts.push_back(text);
             return parts;
         }
-        const std::string_view head = CutToChars(text, kLineWidth);
+        const std::string_view head = utf8::CutToChars(text, kLineWidth);
         std::size_t cut = head.size();
         const std::size_t blank = head.rfind(' ');
-        if (blank != std::string_view::npos && CharCount(head.substr(0, blank)) > kLineWidth / 2) cut = blank;
+        if (blank != std::string_view::npos && utf8::CharCount(head.substr(0, blank)) > kLineWidth / 2)
+            cut = blank;
         std::size_t headEnd = cut;
         while (headEnd > 0 && text[headEnd - 1] == ' ') --headEnd;
         parts.push_back(text.substr(0, headEnd));
