@@ -1,5 +1,6 @@
 #include "shell/working_windows.h"
 
+#include "biochem/biochem_window.h"
 #include "platform/ui/message_box.h"
 
 namespace rtx {
@@ -11,7 +12,14 @@ WindowOpenFlag& FlagOf(State& state, WorkingWindow window) {
 }
 
 // The creation routine of each working window; areas add theirs here.
-ui::Window* CreateWorkingWindow(State&, WorkingWindow) { return nullptr; }
+ui::Window* CreateWorkingWindow(State& state, WorkingWindow window) {
+    switch (window) {
+        case WorkingWindow::Biochemistry:
+            return CreateBioWindow(state);
+        default:
+            return nullptr;
+    }
+}
 
 }  // namespace
 

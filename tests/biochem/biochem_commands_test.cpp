@@ -112,7 +112,10 @@ TEST(BiochemCommandsTest, ReportsWhatCannotBeAnalysed) {
 
 class BiochemFileCommands : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "rtx_biochem_commands_test";
+    // One folder per test, as ctest runs them side by side.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   (std::string("rtx_biochem_commands_test_") +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 };

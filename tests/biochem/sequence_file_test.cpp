@@ -63,7 +63,10 @@ TEST(SequenceFileTest, NamesEveryFailureWithItsBox) {
 
 class SequenceFileWriting : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "rtx_sequence_file_test";
+    // One folder per test, as ctest runs them side by side.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   (std::string("rtx_sequence_file_test_") +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string Bytes(const std::filesystem::path& path) {
