@@ -1,6 +1,7 @@
 #include "biochem/biochem_window.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "biochem/biochem_commands.h"
@@ -20,6 +21,16 @@ constexpr std::pair<int, int> kBioKeys[] = {
     {F(1), 103}, {F(2), 104}, {F(3), 108}, {F(5), 121}, {F(8), 101}, {F(9), 102},
 };
 
+// A loaded file may hold line ends and other control characters: they show as blanks.
+std::string ShownSequence(const std::string& sequence) {
+    if (sequence.empty()) return "-";
+    std::string shown = sequence;
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    }
+    return shown;
+}
+
 class BioWindowProcedure final : public ui::WindowProcedure {
 public:
     explicit BioWindowProcedure(State& state) : state_(state) {}
@@ -38,8 +49,7 @@ public:
         painter.SetFont({"Courier New", 16, 8, ui::Weight::Bold, ui::Pitch::Fixed});
         painter.SetTextColour(ui::kBlack);
         painter.DrawText({10, 10}, "Aktuelle Biochemie-Sequenz :");
-        const std::string& sequence = state_.biochem.sequence;
-        painter.DrawText({240, 10}, sequence.empty() ? "-" : sequence);
+        painter.DrawText({240, 10}, ShownSequence(state_.biochem.sequence));
     }
 
     void OnDestroy(ui::Window&) override { ClearWindowOpenFlag(state_, WorkingWindow::Biochemistry); }
