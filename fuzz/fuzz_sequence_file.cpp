@@ -1,6 +1,5 @@
 // A sequence file's bytes through the reader, the parser of all three kinds
-// and the analysis: never out of bounds, every message one valid UTF-8 line,
-// every workpad line within its 69 characters.
+// and the analysis: never out of bounds, every message and workpad line valid UTF-8, every message one line.
 
 #include <algorithm>
 #include <cstddef>
@@ -33,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string_view added : {std::string_view("H2O"), atoms}) {
             const rtx::SequenceAnalysis analysis = rtx::AnalyseSequence(kind, parse.counts, added, "");
             fuzz::Require(analysis.messages.empty() != analysis.lines.empty());
-            for (const std::string& line : analysis.lines) fuzz::Require(utf8::CharCount(line) <= 69);
+            for (const std::string& line : analysis.lines) fuzz::Require(rtx::DecodeText(line) == line);
         }
     }
     return 0;

@@ -1,15 +1,12 @@
 #include "biochem/sequence_composition.h"
 
 #include "shell/text_routines.h"
-#include "text/utf8.h"
 
 namespace rtx {
 
 namespace {
 
-constexpr std::size_t kLineWidth = 69;
 constexpr std::size_t kResiduesPerLine = 5;
-constexpr const char* kContinuation = "  ";
 
 void AddResidueAtoms(ElementTotals& totals, const BioAtoms& atoms, std::uint64_t count) {
     for (std::size_t e = 0; e < kBioElements; ++e) {
@@ -69,10 +66,6 @@ std::vector<BioMessage> BalancingWarnings(SequenceKind kind, const BalancingAtom
     return warnings;
 }
 
-void AppendWrapped(std::vector<std::string>& lines, std::string_view line) {
-    for (std::string& part : WrapWorkpadLine(line)) lines.push_back(std::move(part));
-}
-
 }  // namespace
 
 ElementTotals SequenceTotals(SequenceKind kind, const ResidueCounts& counts, const ElementTotals& added,
@@ -126,46 +119,21 @@ SequenceAnalysis AnalyseSequence(SequenceKind kind, const ResidueCounts& counts,
 
     analysis.title = AnalysisTitle(kind);
     std::vector<std::string>& lines = analysis.lines;
-    AppendWrapped(lines, "Ausgleichsatome addiert     : " + std::string(added));
-    AppendWrapped(lines, "Ausgleichsatome subtrahiert : " + std::string(subtracted));
+    lines.push_back("Ausgleichsatome addiert     : " + std::string(added));
+    lines.push_back("Ausgleichsatome subtrahiert : " + std::string(subtracted));
     lines.push_back(" ");
     lines.push_back("Element Atomanzahl  Elementanteil in %");
     const std::array<char, kBioElements> letters = BioElementLetters(kind);
     const std::array<double, kBioElements> masses = BioAtomicMasses(kind);
     for (std::size_t e = 0; e < kBioElements; ++e) {
         const double share = static_cast<double>(totals[e]) * masses[e] / molarMass * 100.0;
-        AppendWrapped(lines, Format("  %c     %7lld        %9.4f%%", letters[e],
-                                    static_cast<long long>(totals[e]), share));
+        lines.push_back(
+            Format("  %c     %7lld        %9.4f%%", letters[e], static_cast<long long>(totals[e]), share));
     }
     lines.push_back(" ");
     lines.push_back(Format("Molmasse =%13.5f", molarMass));
-    for (const std::string& line : ResidueLines(kind, counts)) AppendWrapped(lines, line);
+    for (std::string& line : ResidueLines(kind, counts)) lines.push_back(std::move(line));
     return analysis;
-}
-
-std::vector<std::string> WrapWorkpadLine(std::string_view line) {
-    std::vector<std::string> parts;
-    std::string rest(line);
-    bool first = true;
-    while (true) {
-        const std::string text = first ? rest : kContinuation + rest;
-        first = false;
-        if (utf8::CharCount(text) <= kLineWidth) {
-            parts.push_back(text);
-            return parts;
-        }
-        const std::string_view head = utf8::CutToChars(text, kLineWidth);
-        std::size_t cut = head.size();
-        const std::size_t blank = head.rfind(' ');
-        if (blank != std::string_view::npos && utf8::CharCount(head.substr(0, blank)) > kLineWidth / 2)
-            cut = blank;
-        std::size_t headEnd = cut;
-        while (headEnd > 0 && text[headEnd - 1] == ' ') --headEnd;
-        parts.push_back(text.substr(0, headEnd));
-        std::size_t restStart = cut;
-        while (restStart < text.size() && text[restStart] == ' ') ++restStart;
-        rest = text.substr(restStart);
-    }
 }
 
 }  // namespace rtx

@@ -16,7 +16,7 @@ namespace rtx {
 struct SequenceAnalysis {
     std::vector<BioMessage> messages;  // shown in order; when there are any, no lines follow
     std::string title;                 // workpad line 0
-    std::vector<std::string> lines;    // workpad lines from line 2 on
+    std::vector<std::string> lines;    // from workpad line 2 on, whole: the workpad wraps what is longer
 };
 
 // The element totals of the residues plus added minus subtracted atoms.
@@ -28,10 +28,5 @@ double SequenceMolarMass(SequenceKind kind, const ElementTotals& totals);
 
 SequenceAnalysis AnalyseSequence(SequenceKind kind, const ResidueCounts& counts, std::string_view added,
                                  std::string_view subtracted);
-
-// A line longer than a workpad line continues on further lines that start
-// with two blanks; it breaks at a blank in the line's second half, else at
-// the width. Nothing is cut.
-std::vector<std::string> WrapWorkpadLine(std::string_view line);
 
 }  // namespace rtx

@@ -1,58 +1,21 @@
 #include "biochem/sequence_file.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "shell/text_file.h"
+#include "text/line_reader.h"
+#include "text/safe_save.h"
 
 namespace rtx {
 
 namespace {
 
-// At most limit + 1 bytes, so a caller can tell a file longer than limit.
-std::optional<std::string> ReadBytes(const std::string& path, std::size_t limit) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit)) + 1, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return bytes;
-}
-
 SequenceFile ReadSequence(const std::string& path, std::size_t limit) {
-    const std::optional<std::string> bytes = ReadBytes(path, limit);
+    // One byte more than the limit tells a longer file.
+    const std::optional<std::string> bytes = ReadFileStart(path, limit + 1);
     if (!bytes) return {SequenceFileStatus::NotOpened, ""};
     if (bytes->size() > limit) return {SequenceFileStatus::TooLong, ""};
     return {SequenceFileStatus::Read, SequenceOfFileBytes(*bytes)};
-}
-
-// The one place that writes a whole file safely.
-bool SaveWholeFile(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".rtx-tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << bytes;
-        file.close();
-        if (!file) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (!error) return true;
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return false;
 }
 
 }  // namespace
@@ -83,7 +46,7 @@ BioMessage SequenceAnalysisFailure(SequenceFileStatus status) {
 }
 
 bool WriteSequenceFile(const std::string& path, std::string_view sequence) {
-    return SaveWholeFile(path, sequence);
+    return SaveFile(path, sequence) == SaveResult::Saved;
 }
 
 }  // namespace rtx

@@ -166,7 +166,7 @@ TEST(SequenceCompositionTest, RefusesAnalysesWithoutAnythingToWeigh) {
     EXPECT_TRUE(Analyse("---", kPeptide, "H2O", "").messages.empty());
 }
 
-TEST(SequenceCompositionTest, ContinuesLongLinesWithoutCuttingAnything) {
+TEST(SequenceCompositionTest, KeepsLongLinesWhole) {
     std::string sequence;
     for (const AminoAcidResidue& residue : AminoAcidResidues()) {
         for (int i = 0; i < 200; ++i) sequence += std::string(residue.code) + "999999";
@@ -174,29 +174,10 @@ TEST(SequenceCompositionTest, ContinuesLongLinesWithoutCuttingAnything) {
     const std::string added(77, 'C');
     const SequenceAnalysis analysis = Analyse(sequence, kPeptide, added, "");
     ASSERT_TRUE(analysis.messages.empty());
-    std::string all;
-    for (const std::string& line : analysis.lines) {
-        EXPECT_LE(line.size(), 69u) << line;
-        all += line;
-    }
-    EXPECT_NE(all.find(added.substr(0, 30)), std::string::npos);
-    EXPECT_EQ(analysis.lines[0], "Ausgleichsatome addiert     : " + std::string(39, 'C'));
-    EXPECT_EQ(analysis.lines[1], "  " + std::string(38, 'C'));
-    // 200 x 999999 of each residue: every field has nine digits, so the five-field lines break.
-    EXPECT_EQ(analysis.lines[analysis.lines.size() - 2],
-              "Ser:199999800  Thr:199999800  Try:199999800  Tyr:199999800");
-    EXPECT_EQ(analysis.lines.back(), "  Val:199999800");
-}
-
-TEST(SequenceCompositionTest, WrapsAtABlankInTheSecondHalfElseAtTheWidth) {
-    EXPECT_EQ(WrapWorkpadLine("short"), std::vector<std::string>{"short"});
-    EXPECT_EQ(WrapWorkpadLine(std::string(69, 'x')), std::vector<std::string>{std::string(69, 'x')});
-    EXPECT_EQ(WrapWorkpadLine(std::string(70, 'x')), (std::vector<std::string>{std::string(69, 'x'), "  x"}));
-    EXPECT_EQ(WrapWorkpadLine(std::string(50, 'a') + "   " + std::string(30, 'b')),
-              (std::vector<std::string>{std::string(50, 'a'), "  " + std::string(30, 'b')}));
-    // Characters, not bytes, count.
-    EXPECT_EQ(WrapWorkpadLine(std::string(68, 'x') + "ä"),
-              std::vector<std::string>{std::string(68, 'x') + "ä"});
+    EXPECT_EQ(analysis.lines[0], "Ausgleichsatome addiert     : " + added);
+    // 200 x 999999 of each residue: nine digits in every field.
+    EXPECT_EQ(analysis.lines.back(),
+              "Ser:199999800  Thr:199999800  Try:199999800  Tyr:199999800  Val:199999800");
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ TEST_F(SequenceFileWriting, AFailedSaveLeavesTheOldFile) {
     std::filesystem::create_directories(folder / "TAKEN.SEQ" / "inside");
     EXPECT_FALSE(WriteSequenceFile((folder / "TAKEN.SEQ").string(), "Ala"));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "TAKEN.SEQ" / "inside"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "TAKEN.SEQ.rtx-tmp"));
+    // No temporary file stays behind.
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace
