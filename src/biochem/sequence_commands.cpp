@@ -10,9 +10,11 @@
 #include "biochem/sequence_overviews.h"
 #include "platform/ui/message_box.h"
 #include "shell/help_files.h"
+#include "shell/save_failure.h"
 #include "shell/shared_dialogs.h"
 #include "shell/workpad.h"
 #include "shell/workpad_dialog.h"
+#include "stoichiometry/result_lines.h"
 
 namespace rtx {
 
@@ -40,7 +42,7 @@ void Repaint(ui::Window* window) {
 
 void ShowOnWorkpad(State& state, const std::string& title, const std::vector<std::string>& lines,
                    ui::Window* window) {
-    WriteWorkpadResult(state.workpad, title, lines);
+    WriteWrappedResult(state.workpad, title, lines);
     ShowWorkpad(state, window, kBioWorkpad);
 }
 
@@ -81,7 +83,7 @@ void SaveSequence(State& state, ui::Window* window) {
                   "Biosequenz speichern");
     if (state.dialogs.cancelFlag || state.dialogs.fileName.empty()) return;
     if (!WriteSequenceFile(state.dialogs.fileName, state.biochem.sequence)) {
-        Show({"Datei konnte nicht gespeichert werden", "Dateifehler", BioSeverity::Warning}, window);
+        ShowSaveFailure(window);
     }
 }
 

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/script_run.h"
 
@@ -141,6 +143,56 @@ TEST_F(BiochemFileCommands, LoadsAndSavesTheCurrentSequence) {
 
     EXPECT_EQ(RunCommand(104, "").transcript,
               "message warning \"Speicherung abgebrochen\" \"Keine biochem. Sequenz eingeben !\"\n");
+}
+
+// The workpad lines of a transcript, without their "| ".
+std::vector<std::string> WorkpadLines(const std::string& transcript) {
+    std::vector<std::string> lines;
+    std::size_t at = transcript.find("workpad ZPAD_BOUTPUT\n");
+    if (at == std::string::npos) return lines;
+    at = transcript.find('\n', at) + 1;
+    while (at < transcript.size() && transcript.compare(at, 2, "| ") == 0) {
+        const std::size_t end = transcript.find('\n', at);
+        lines.push_back(transcript.substr(at + 2, end - at - 2));
+        at = end + 1;
+    }
+    return lines;
+}
+
+TEST_F(BiochemFileCommands, ContinuesLongResultLinesOnTheNextWorkpadLine) {
+    const CommandRun balancing =
+        RunCommand(101, std::string(kTyped) +
+                            Lines({"set 101 Gly", "press 1", ("set 101 " + std::string(77, 'C')).c_str(),
+                                   "press 1", "press 1"}));
+    std::size_t carbons = 0;
+    for (const std::string& line : WorkpadLines(balancing.transcript)) {
+        EXPECT_LE(line.size(), 69u) << line;
+        if (line.rfind("Ausgleichsatome subtrahiert", 0) == 0) break;
+        carbons += static_cast<std::size_t>(std::count(line.begin(), line.end(), 'C'));
+    }
+    EXPECT_EQ(carbons, 77u) << balancing.transcript;
+
+    // 200 x 999999 of every residue: nine digits in each field, which only files this large reach.
+    const std::filesystem::path path = folder / "GROSS.SEQ";
+    {
+        std::ofstream file(path, std::ios::binary);
+        for (const char* code : {"Ala", "Arg", "Asn", "Asp", "Cys", "Gln", "Glu", "Gly", "His", "Ile",
+                                 "Leu", "Lys", "Met", "Phe", "Pro", "Ser", "Thr", "Try", "Tyr", "Val"}) {
+            for (int i = 0; i < 200; ++i) file << code << "999999-";
+        }
+    }
+    const CommandRun counts =
+        RunCommand(101, kFromFile + ("file " + path.string() + "\n") + "press 1\npress 1\n");
+    const std::vector<std::string> lines = WorkpadLines(counts.transcript);
+    ASSERT_GE(lines.size(), 2u) << counts.transcript;
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 69u) << line;
+    const auto first =
+        std::find(lines.begin(), lines.end(), "Ala:199999800  Arg:199999800  Asn:199999800  Asp:199999800");
+    ASSERT_NE(first, lines.end()) << counts.transcript;
+    EXPECT_EQ(*(first + 1), "  Cys:199999800");
+    // Twenty lines do not hold them all: the pad's last line says so.
+    EXPECT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines.back(), " ...");
 }
 
 TEST(BiochemCommandsTest, EntersTheSequenceAndShowsTheFixedTexts) {
