@@ -112,11 +112,14 @@ std::optional<std::string> SequenceToAnalyse(State& state, SequenceKind kind, ui
     return file.sequence;
 }
 
-void AnalyseCommand(State& state, bool peptide, ui::Window* window) {
-    SequenceKind kind = peptide ? SequenceKind::Polypeptide : SequenceKind::Dna;
+// Peptides, or nucleotides (DNA or RNA, asked once the text is there).
+enum class Analysis { Peptide, Nucleotides };
+
+void AnalyseCommand(State& state, Analysis analysis, ui::Window* window) {
+    SequenceKind kind = analysis == Analysis::Peptide ? SequenceKind::Polypeptide : SequenceKind::Dna;
     const std::optional<std::string> text = SequenceToAnalyse(state, kind, window);
     if (!text) return;
-    if (!peptide) kind = RunNucleotideTypeDialog(state, window);
+    if (analysis == Analysis::Nucleotides) kind = RunNucleotideTypeDialog(state, window);
     const SequenceParse parse = ParseSequence(*text, kind);
     if (!parse.ok) {
         Show({parse.message, kSequenceSyntaxTitle, BioSeverity::Error}, window);
@@ -130,9 +133,9 @@ void AnalyseCommand(State& state, bool peptide, ui::Window* window) {
     const std::optional<TwoTexts> atoms = RunTwoTextDialog(
         state, {.name = "BIOZWEI_DIALOG", .maxChars = kBalancingAtomsChars, .owner = window});
     if (!atoms) return;
-    const SequenceAnalysis analysis = AnalyseSequence(kind, parse.counts, atoms->upper, atoms->lower);
-    for (const BioMessage& message : analysis.messages) Show(message, window);
-    if (analysis.messages.empty()) ShowOnWorkpad(state, analysis.title, analysis.lines, window);
+    const SequenceAnalysis result = AnalyseSequence(kind, parse.counts, atoms->upper, atoms->lower);
+    for (const BioMessage& message : result.messages) Show(message, window);
+    if (result.messages.empty()) ShowOnWorkpad(state, result.title, result.lines, window);
 }
 
 void ShowText(State& state, const BioWorkpadText& text, ui::Window* window) {
@@ -144,10 +147,10 @@ void ShowText(State& state, const BioWorkpadText& text, ui::Window* window) {
 bool RunSequenceCommand(State& state, int id, ui::Window* window) {
     switch (id) {
         case 101:
-            AnalyseCommand(state, true, window);
+            AnalyseCommand(state, Analysis::Peptide, window);
             return true;
         case 102:
-            AnalyseCommand(state, false, window);
+            AnalyseCommand(state, Analysis::Nucleotides, window);
             return true;
         case 103:
             LoadSequence(state, window);
