@@ -11,7 +11,7 @@
 #include "biochem/sequence_file.h"
 #include "biochem/sequence_parser.h"
 #include "fuzz_support.h"
-#include "shell/text_file.h"
+#include "text/text_file.h"
 #include "text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

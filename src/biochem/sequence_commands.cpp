@@ -42,7 +42,7 @@ void Repaint(ui::Window* window) {
 
 void ShowOnWorkpad(State& state, const std::string& title, const std::vector<std::string>& lines,
                    ui::Window* window) {
-    WriteWrappedResult(state.workpad, title, lines);
+    WriteWorkpadResult(state.workpad, title, WrapResultLines(lines));
     ShowWorkpad(state, window, kBioWorkpad);
 }
 

@@ -1,6 +1,6 @@
 #include "biochem/sequence_composition.h"
 
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

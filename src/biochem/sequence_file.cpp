@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "shell/text_file.h"
 #include "text/line_reader.h"
 #include "text/safe_save.h"
+#include "text/text_file.h"
 
 namespace rtx {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "shell/main_window.h"
-#include "shell/startup.h"
+#include "app/retortix.h"
 #include "shell/state.h"
 
 namespace {
