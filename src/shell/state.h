@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "biochem/biochem_state.h"
 #include "measurement/measurement_table.h"
 #include "numerics/function_parser.h"
 #include "platform/ui/dialog.h"
@@ -83,10 +84,6 @@ struct NumericsState {
     FunctionParser functionParser;  // the one compiled expression every numeric command evaluates
     std::string currentFunctionText;
     std::string currentFunctionName;
-};
-
-struct BiochemState {
-    std::string sequence;  // the current biochemical sequence the biochemistry window shows
 };
 
 struct State {
