@@ -11,6 +11,7 @@
 #include "biochem/biochem_state.h"
 #include "measurement/measurement_table.h"
 #include "numerics/function_parser.h"
+#include "periodic/periodic_state.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/window.h"
@@ -93,6 +94,7 @@ struct State {
     StoichiometryState stoich;
     MeasurementTable measurement;
     NumericsState numerics;
+    PeriodicState periodic;
     BiochemState biochem;
 };
 
