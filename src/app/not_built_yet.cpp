@@ -39,13 +39,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         // thermochemistry window
         {Surface::MainMenu, 147},
         {Surface::Key, F(9)},
-        // biochemistry window
-        {Surface::MainMenu, 126},
-        {Surface::MainMenu, 136},
-        {Surface::MainMenu, 137},
-        {Surface::Key, 'G'},
-        {Surface::Key, 'O'},
-        {Surface::Key, F(3)},
     };
     return ids;
 }
