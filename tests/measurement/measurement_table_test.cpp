@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "measurement/table_report.h"
 #include "measurement/table_writer.h"
 
 namespace rtx {
@@ -146,6 +147,22 @@ TEST(AnnounceTableChange, ClearsTheFitFlagsAndRepaintsAsAsked) {
     AnnounceTableChange(w.Context(), FitChange::Invalid, TableRepaint::TableAndPlotter);
     EXPECT_FALSE(w.table.fitValid);
     EXPECT_EQ(w.repaints, (std::vector<std::string>{"plotter", "table", "plotter"}));
+}
+
+TEST(TableReport, ListsCountFormatsRangesAndTheRowsInUse) {
+    MeasurementTable table;
+    table.x[1] = 0.1;
+    table.y[1] = -2;
+    table.x[2] = 1e300;
+    table.x[3] = 5;  // beyond count
+    table.count = 2;
+    table.hasY = true;
+    table.yFormat = DisplayFormat::Exponent;
+    PlotView view;
+    RecomputeRanges(table, view);
+    EXPECT_EQ(TableReport(table),
+              (std::vector<std::string>{"count 2 hasY 1", "format X 1 Y 9", "range X 0.1 1e+300 Y -2 0",
+                                        "1 0.1 -2", "2 1e+300 0"}));
 }
 
 }  // namespace
