@@ -69,4 +69,12 @@ CommitResult CommitEditLine(MeasurementTable& table, TableWindowState& window, P
     return {CommitOutcome::Stored, Cell(table, Column::X, row) != 0.0 && Cell(table, Column::Y, row) != 0.0};
 }
 
+bool StoreEditedValue(MeasurementTable& table, const TableWindowState& window, double value) {
+    if (!IsTableRow(window.currentRow)) return false;
+    Cell(table, window.currentColumn, window.currentRow) = value;
+    if (window.currentColumn == Column::Y) table.hasY = true;
+    RecountTable(table);
+    return true;
+}
+
 }  // namespace rtx

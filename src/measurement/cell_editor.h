@@ -43,4 +43,9 @@ struct CommitResult {
 // the fit is marked stale. Nothing changes when the outcome is not Stored.
 CommitResult CommitEditLine(MeasurementTable& table, TableWindowState& window, PlotView& view);
 
+// The value of the edit dialog: stored in the current cell when its row is
+// within 1..500 (a Y value sets hasY), then the table is recounted.
+// Returns whether it was stored.
+bool StoreEditedValue(MeasurementTable& table, const TableWindowState& window, double value);
+
 }  // namespace rtx

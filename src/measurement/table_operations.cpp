@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "measurement/cell_editor.h"
+#include "shell/text_routines.h"
 
 namespace rtx {
 
@@ -102,6 +103,17 @@ bool FillAccepted(const FillRequest& request) {
     double value = request.start;
     for (int row = 2; row <= FillRows(request); ++row) value += request.step;
     return std::isfinite(value);
+}
+
+std::optional<FillRequest> ReadFillRequest(std::string_view start, std::string_view step,
+                                           std::string_view steps, Column column) {
+    const ParsedNumber numbers[] = {ParseNumber(start), ParseNumber(step), ParseNumber(steps)};
+    if (!OnlyBlanksAfter(start, numbers[0]) || !OnlyBlanksAfter(step, numbers[1]) ||
+        !OnlyBlanksAfter(steps, numbers[2]))
+        return std::nullopt;
+    const FillRequest request{numbers[0].value, numbers[1].value, numbers[2].value, column};
+    if (!FillAccepted(request)) return std::nullopt;
+    return request;
 }
 
 void FillColumn(MeasurementTable& table, const FillRequest& request) {

@@ -4,6 +4,7 @@
 // them repaints or touches the fit flags; the caller announces the change.
 
 #include <optional>
+#include <string_view>
 
 #include "measurement/measurement_table.h"
 #include "measurement/table_window_state.h"
@@ -50,6 +51,10 @@ struct FillRequest {
 // A step of 0, a number of steps of 0, below 0 or above 500, or values that
 // would not stay finite, are refused.
 bool FillAccepted(const FillRequest& request);
+// The three texts of the fill dialog as a request; nothing when one is no
+// number or the request is not accepted.
+std::optional<FillRequest> ReadFillRequest(std::string_view start, std::string_view step,
+                                           std::string_view steps, Column column);
 // Writes start, start + step, ... into rows 1..min(steps + 1, 500) of the
 // column and zeroes the rest of it; count becomes the last row written.
 void FillColumn(MeasurementTable& table, const FillRequest& request);

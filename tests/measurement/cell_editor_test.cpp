@@ -144,5 +144,19 @@ TEST(CommitEditLine, RefusesTextsThatAreNoNumberAndRowsAboveFiveHundred) {
     for (double value : e.table.y) EXPECT_EQ(value, 0.0);
 }
 
+TEST(StoreEditedValue, StoresWithinTheTableAndRecounts) {
+    Editor e;
+    e.table.x[1] = 2;
+    e.table.count = 4;  // more than the values hold
+    e.At(3, Column::Y);
+    EXPECT_TRUE(StoreEditedValue(e.table, e.window, 6.5));
+    EXPECT_EQ(e.table.y[3], 6.5);
+    EXPECT_TRUE(e.table.hasY);
+    EXPECT_EQ(e.table.count, 3);
+    e.At(501, Column::X);
+    EXPECT_FALSE(StoreEditedValue(e.table, e.window, 1));
+    EXPECT_EQ(e.table.count, 3);
+}
+
 }  // namespace
 }  // namespace rtx

@@ -175,6 +175,17 @@ TEST(FillAccepted, RefusesStepsOfZeroAndCountsOutsideOneToFiveHundred) {
     }
 }
 
+TEST(ReadFillRequest, ReadsTheThreeFieldsWithADecimalComma) {
+    const std::optional<FillRequest> request = ReadFillRequest("1,5", " 0.5 ", "4", Column::Y);
+    ASSERT_TRUE(request);
+    EXPECT_DOUBLE_NEAR(request->start, 1.5);
+    EXPECT_DOUBLE_NEAR(request->step, 0.5);
+    EXPECT_EQ(request->column, Column::Y);
+    EXPECT_FALSE(ReadFillRequest("1", "1", "4x", Column::X));
+    EXPECT_FALSE(ReadFillRequest("", "1", "4", Column::X));
+    EXPECT_FALSE(ReadFillRequest("1", "0", "4", Column::X));
+}
+
 TEST(FillColumn, WritesTheStepsAndZeroesTheRestOfTheColumn) {
     std::vector<std::pair<double, double>> rows;
     for (int i = 1; i <= 8; ++i) rows.push_back({i, i});
