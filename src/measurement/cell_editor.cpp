@@ -1,5 +1,6 @@
 #include "measurement/cell_editor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "measurement/cell_format.h"
@@ -49,8 +50,11 @@ std::optional<double> ConvertCellText(std::string_view text) {
     if (text.empty()) return 0.0;
     // The editor types no comma, so none may take the place of the point here.
     if (text.find(',') != std::string_view::npos) return std::nullopt;
-    const ParsedNumber number = ParseNumber(text);
-    if (number.stop != text.size() || !std::isfinite(number.value)) return std::nullopt;
+    // "D" is the exponent letter of the older notation, as in 6.02D23.
+    std::string decimal(text);
+    std::replace(decimal.begin(), decimal.end(), 'D', 'E');
+    const ParsedNumber number = ParseNumber(decimal);
+    if (number.stop != decimal.size() || !std::isfinite(number.value)) return std::nullopt;
     return number.value;
 }
 

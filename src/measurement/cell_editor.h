@@ -24,7 +24,8 @@ void EraseEditCharacter(TableWindowState& window);  // Backspace
 void ClearEditLine(TableWindowState& window);       // Escape
 
 // The typed text as a number: empty gives 0; anything but one finite decimal
-// number without further characters gives nothing.
+// number (with "E" or "D" before the exponent) and nothing after it gives
+// nothing.
 std::optional<double> ConvertCellText(std::string_view text);
 
 enum class CommitOutcome {

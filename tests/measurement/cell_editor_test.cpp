@@ -61,10 +61,10 @@ TEST(ConvertCellText, AcceptsOneFiniteDecimalNumberOrNothing) {
         double value;
     };
     const Case cases[] = {
-        {"", true, 0.0},     {"1.5", true, 1.5},    {"-2E3", true, -2000.0}, {"+.5", true, 0.5},
-        {"1.", true, 1.0},   {"1E", false, 0.0},    {"1D3", false, 0.0},     {"-", false, 0.0},
-        {"1-2", false, 0.0}, {"E5", false, 0.0},    {"1E999", false, 0.0},   {"1,5", false, 0.0},
-        {"inf", false, 0.0}, {"1E-400", true, 0.0},
+        {"", true, 0.0},       {"1.5", true, 1.5},  {"-2E3", true, -2000.0}, {"+.5", true, 0.5},
+        {"1.", true, 1.0},     {"1E", false, 0.0},  {"1D3", true, 1000.0},   {"-", false, 0.0},
+        {"1-2", false, 0.0},   {"E5", false, 0.0},  {"1E999", false, 0.0},   {"2D", false, 0.0},
+        {"1E3D2", false, 0.0}, {"1,5", false, 0.0}, {"inf", false, 0.0},     {"1E-400", true, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
