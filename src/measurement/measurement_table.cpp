@@ -10,14 +10,19 @@ DisplayFormat DisplayFormatFromCode(int code) {
     return static_cast<DisplayFormat>(code);
 }
 
+namespace {
+
+// A row outside 1..500 lands in the unused slot 0, never beyond the arrays.
+std::size_t Slot(int row) { return IsTableRow(row) ? static_cast<std::size_t>(row) : 0; }
+
+}  // namespace
+
 double& Cell(MeasurementTable& table, Column column, int row) {
-    auto& values = column == Column::X ? table.x : table.y;
-    return values[static_cast<std::size_t>(std::clamp(row, 0, kMaxMeasuredRows))];
+    return (column == Column::X ? table.x : table.y)[Slot(row)];
 }
 
 double Cell(const MeasurementTable& table, Column column, int row) {
-    const auto& values = column == Column::X ? table.x : table.y;
-    return values[static_cast<std::size_t>(std::clamp(row, 0, kMaxMeasuredRows))];
+    return (column == Column::X ? table.x : table.y)[Slot(row)];
 }
 
 DisplayFormat ColumnFormat(const MeasurementTable& table, Column column) {

@@ -53,7 +53,7 @@ struct MeasurementTable {
 
 inline bool IsTableRow(int row) { return row >= 1 && row <= kMaxMeasuredRows; }
 
-// The value of a column in a row of 1..500.
+// The value of a column in a row of 1..500; callers check the row first.
 double& Cell(MeasurementTable& table, Column column, int row);
 double Cell(const MeasurementTable& table, Column column, int row);
 DisplayFormat ColumnFormat(const MeasurementTable& table, Column column);
