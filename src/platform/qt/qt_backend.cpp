@@ -10,6 +10,7 @@
 
 #include "platform/qt/app_window.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/escape_poll.h"
 #include "platform/qt/file_chooser_dialog.h"
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/help_viewer.h"
@@ -119,9 +120,13 @@ DialogHandle* QtBackend::CreateModelessDialog(const DialogTemplate& dialogTempla
     return dialog;
 }
 
+// A box raised while a dialog runs answers that dialog: it belongs to it, so
+// that the keyboard goes back to the dialog once the box is closed.
 Answer QtBackend::MessageBox(Window* owner, std::string_view text, std::string_view caption, Icon icon,
                              Buttons buttons) {
-    return RunMessageBox(*modality_, OwnerOf(owner), text, caption, icon, buttons);
+    QWidget* dialog = modality_->TopDialog();
+    QWidget* boxOwner = dialog != nullptr ? dialog : OwnerOf(owner);
+    return RunMessageBox(*modality_, boxOwner, text, caption, icon, buttons);
 }
 
 std::optional<std::string> QtBackend::ChooseFile(const FileRequest& request) {
@@ -162,6 +167,8 @@ void QtBackend::SetWaitCursor(bool on) {
         QApplication::restoreOverrideCursor();
     }
 }
+
+bool QtBackend::PollEscape() { return qt::PollEscape(); }
 
 Size QtBackend::ScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
