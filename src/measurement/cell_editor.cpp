@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "measurement/cell_format.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

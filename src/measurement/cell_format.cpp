@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "numerics/student_t.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

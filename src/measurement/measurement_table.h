@@ -61,9 +61,6 @@ DisplayFormat ColumnFormat(const MeasurementTable& table, Column column);
 // Zeroes all values, the count, the Y flag and the ranges; formats and flags stay.
 void ResetTable(MeasurementTable& table);
 
-// The start-up reset, under the name the start-up sequence calls.
-inline void ResetMeasurementTable(MeasurementTable& table) { ResetTable(table); }
-
 // The four ranges from rows 1..count (Y only while hasY, else 0), copied into
 // the plot view. Nothing happens on an empty table.
 void RecomputeRanges(MeasurementTable& table, PlotView& view);

@@ -1,7 +1,7 @@
 #include "measurement/table_layout.h"
 
 #include "measurement/cell_format.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

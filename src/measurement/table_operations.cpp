@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "measurement/cell_editor.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

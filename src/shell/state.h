@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "measurement/measurement_table.h"
+#include "measurement/plot_view.h"
+#include "measurement/table_window_state.h"
+#include "measurement/table_writer.h"
 #include "numerics/function_parser.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/geometry.h"
@@ -95,6 +98,9 @@ struct State {
     Workpad workpad;
     StoichiometryState stoich;
     MeasurementTable measurement;
+    TableWindowState tableWindow;
+    PlotView plotView;
+    TableHooks tableHooks;  // the redraws of the windows that show the table, while they are open
     NumericsState numerics;
     BiochemState biochem;
 };
