@@ -124,19 +124,24 @@ struct Command {
                 Clear();
                 break;
             case 102:
-                GoToFirstRow(cursor), Redraw();
+                GoToFirstRow(cursor);
+                Redraw();
                 break;
             case 103:
-                SwitchColumn(cursor), Redraw();
+                SwitchColumn(cursor);
+                Redraw();
                 break;
             case 104:
-                GoToLastRow(cursor, table.count), Redraw();
+                GoToLastRow(cursor, table.count);
+                Redraw();
                 break;
             case 105:
                 Sort();
                 break;
             case 106:
-                SwapColumns(table), Changed(TableRepaint::TableAndPlotter), Redraw();
+                SwapColumns(table);
+                Changed(TableRepaint::TableAndPlotter);
+                Redraw();
                 break;
             case 107:
                 OpenHelpFile(state, "RTX_HELP/TASTMESS.HLP");
