@@ -13,6 +13,7 @@
 #include "measurement/table_window_state.h"
 #include "measurement/table_writer.h"
 #include "numerics/function_parser.h"
+#include "periodic/periodic_state.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/window.h"
@@ -102,6 +103,7 @@ struct State {
     PlotView plotView;
     TableHooks tableHooks;  // the redraws of the windows that show the table, while they are open
     NumericsState numerics;
+    PeriodicState periodic;
     BiochemState biochem;
 };
 
