@@ -42,13 +42,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         {Surface::MainMenu, 133},
         {Surface::MainMenu, 141},
         {Surface::Key, 'P'},
-        // biochemistry window
-        {Surface::MainMenu, 126},
-        {Surface::MainMenu, 136},
-        {Surface::MainMenu, 137},
-        {Surface::Key, 'G'},
-        {Surface::Key, 'O'},
-        {Surface::Key, F(3)},
     };
     return ids;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "biochem/biochem_state.h"
 #include "measurement/measurement_table.h"
 #include "measurement/plot_view.h"
 #include "measurement/table_window_state.h"
@@ -87,10 +88,6 @@ struct NumericsState {
     FunctionParser functionParser;  // the one compiled expression every numeric command evaluates
     std::string currentFunctionText;
     std::string currentFunctionName;
-};
-
-struct BiochemState {
-    std::string sequenceTitle;
 };
 
 struct State {
