@@ -20,10 +20,7 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         {Surface::MainMenu, 148},
         {Surface::MainMenu, 131},
         // plotter and its palette
-        {Surface::ElementPlot, 700},
         {Surface::ElementPlot, 710},
-        {Surface::ElementPlot, 720},
-        {Surface::ElementPlot, 730},
         // matrix window
         {Surface::MainMenu, 125},
         {Surface::Key, F(8)},

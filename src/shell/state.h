@@ -10,6 +10,7 @@
 
 #include "biochem/biochem_state.h"
 #include "measurement/measurement_table.h"
+#include "measurement/plot_settings.h"
 #include "measurement/plot_view.h"
 #include "measurement/table_window_state.h"
 #include "measurement/table_writer.h"
@@ -98,6 +99,7 @@ struct State {
     MeasurementTable measurement;
     TableWindowState tableWindow;
     PlotView plotView;
+    PlotSettings plotSettings;
     TableHooks tableHooks;  // the redraws of the windows that show the table, while they are open
     NumericsState numerics;
     PeriodicState periodic;
