@@ -67,10 +67,7 @@ public:
 
     void OnCreate(ui::Window& window) override {
         window_ = &window;
-        state_.tableHooks.repaintPlotter = [this] {
-            sortingWarned_ = false;
-            window_->Invalidate();
-        };
+        state_.tableHooks.repaintPlotter = [this] { window_->Invalidate(); };
     }
 
     void OnPaint(ui::Window& window, ui::Painter& painter) override {
@@ -261,10 +258,13 @@ private:
         }
     }
 
-    // Shown after the paint that found the fault, and again only after the data changed.
+    // Shown after the paint that found the fault, and again only after the
+    // ends of the X column changed.
     void WarnUnsorted(ui::Window& window) {
-        if (sortingWarned_) return;
-        sortingWarned_ = true;
+        const MeasurementTable& table = state_.measurement;
+        const UnsortedEnds ends{table.count, table.x[1], table.x[static_cast<std::size_t>(table.count)]};
+        if (warnedFor_ == ends) return;
+        warnedFor_ = ends;
         window.PostAfterPaint([&window] {
             ui::MessageBox(&window, "X-Werte bitte sortieren lassen !", "X-Achsen-Grenzen inkorrekt",
                            ui::Icon::Warning);
@@ -273,7 +273,13 @@ private:
 
     State& state_;
     ui::Window* window_ = nullptr;
-    bool sortingWarned_ = false;
+    struct UnsortedEnds {
+        int count = 0;
+        double first = 0.0;
+        double last = 0.0;
+        bool operator==(const UnsortedEnds&) const = default;
+    };
+    std::optional<UnsortedEnds> warnedFor_;
     bool dragging_ = false;
     PixelPoint dragStart_;
     PixelPoint dragEnd_;
