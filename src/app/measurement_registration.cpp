@@ -20,6 +20,7 @@ void RegisterMeasurement(Registry& registry) {
     registry.AddCommand(128, OpenPlotterAfterDataCheck);
     registry.AddWindowCreator(WorkingWindow::Plotter, CreatePlotWindow);
     registry.AddPlotButton(700, GraphTypeCommand);
+    registry.AddPlotButton(710, GraphScaleCommand);
     registry.AddPlotButton(720, ZoomResetCommand);
     registry.AddPlotButton(730, BitmapExportCommand);
     registry.AddKey(ui::vk::F1 + 5, 128);

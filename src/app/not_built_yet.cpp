@@ -19,8 +19,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         {Surface::MainMenu, 127},
         {Surface::MainMenu, 148},
         {Surface::MainMenu, 131},
-        // plotter and its palette
-        {Surface::ElementPlot, 710},
         // matrix window
         {Surface::MainMenu, 125},
         {Surface::Key, F(8)},

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "measurement/plot_axis.h"
 #include "platform/ui/message_box.h"
 #include "resources/plot_dialogs.h"
 #include "shell/centre_dialog.h"
@@ -29,6 +30,8 @@ std::string BoundText(double value) {
     StripZeros(text, value);
     return text;
 }
+
+double Read(ui::DialogHandle& dialog, int id) { return ParseNumber(dialog.Text(id, kBoundChars)).value; }
 
 class GraphTypeDialog final : public InputDialog {
 public:
@@ -117,6 +120,60 @@ private:
     }
 };
 
+class GraphScaleDialog final : public InputDialog {
+public:
+    GraphScaleDialog(State& state, ui::Window* owner) : InputDialog(state, "GRAPHSCALE_DIALOG", owner) {}
+
+    void OnInit(ui::DialogHandle& dialog) override {
+        const PlotSettings& settings = state_.plotSettings;
+        const MeasurementTable& table = state_.measurement;
+        const PlotBounds& view = state_.plotView.view;
+        dialog.SetText(res::kScaleXMinEdit, BoundText(settings.autoscaleX ? table.xMin : view.xMin));
+        dialog.SetText(res::kScaleXMaxEdit, BoundText(settings.autoscaleX ? table.xMax : view.xMax));
+        dialog.SetText(res::kScaleYMinEdit, BoundText(settings.autoscaleY ? table.yMin : view.yMin));
+        dialog.SetText(res::kScaleYMaxEdit, BoundText(settings.autoscaleY ? table.yMax : view.yMax));
+        dialog.SetChecked(res::kAutoscaleXBox, settings.autoscaleX);
+        dialog.SetChecked(res::kAutoscaleYBox, settings.autoscaleY);
+        dialog.SetChecked(res::kShowLabelsBox, settings.showLabels);
+        dialog.SetChecked(res::kShowGridBox, settings.showGrid);
+        dialog.SetChecked(res::kZeroOriginBox, settings.zeroOrigin);
+        Centre(dialog);
+    }
+
+private:
+    // A typed range whose minimum is not below its maximum is refused, so no
+    // view is ever empty or reversed; the dialog stays open.
+    void OnOk(ui::DialogHandle& dialog) override {
+        const bool autoX = dialog.IsChecked(res::kAutoscaleXBox);
+        const bool autoY = dialog.IsChecked(res::kAutoscaleYBox);
+        const MeasurementTable& table = state_.measurement;
+        const AxisRange x =
+            autoX ? AxisRange{table.xMin, table.xMax}
+                  : AxisRange{Read(dialog, res::kScaleXMinEdit), Read(dialog, res::kScaleXMaxEdit)};
+        const AxisRange y =
+            autoY ? AxisRange{table.yMin, table.yMax}
+                  : AxisRange{Read(dialog, res::kScaleYMinEdit), Read(dialog, res::kScaleYMaxEdit)};
+        if (!autoX && !(x.min < x.max)) {
+            Warn("X-Achsenbereich sinnlos !", "Fehler");
+            dialog.SetFocus(res::kScaleXMinEdit);
+            return;
+        }
+        if (!autoY && !(y.min < y.max)) {
+            Warn("Y-Achsenbereich sinnlos !", "Fehler");
+            dialog.SetFocus(res::kScaleYMinEdit);
+            return;
+        }
+        PlotSettings& settings = state_.plotSettings;
+        settings.autoscaleX = autoX;
+        settings.autoscaleY = autoY;
+        settings.showLabels = dialog.IsChecked(res::kShowLabelsBox);
+        settings.showGrid = dialog.IsChecked(res::kShowGridBox);
+        settings.zeroOrigin = dialog.IsChecked(res::kZeroOriginBox);
+        SetPlotBounds(state_.plotView, {x.min, x.max, y.min, y.max});
+        dialog.End(1);
+    }
+};
+
 class ZoomResetDialog final : public ui::DialogProcedure {
 public:
     explicit ZoomResetDialog(State& state) : state_(state) {}
@@ -139,6 +196,11 @@ private:
 void RunGraphTypeDialog(State& state, ui::Window* owner) {
     GraphTypeDialog dialog(state, owner);
     ui::RunModalDialog(res::GraphTyp(), dialog, owner);
+}
+
+void RunGraphScaleDialog(State& state, ui::Window* owner) {
+    GraphScaleDialog dialog(state, owner);
+    ui::RunModalDialog(res::GraphScale(), dialog, owner);
 }
 
 bool RunZoomResetDialog(State& state, ui::Window* owner) {

@@ -45,6 +45,13 @@ void GraphTypeCommand(State& state) {
     if (HasPairs(state.measurement) || state.measurement.functionPlotMode) ShowPlotter(state);
 }
 
+void GraphScaleCommand(State& state) {
+    state.dialogs.cancelFlag = false;
+    RunGraphScaleDialog(state, state.shell.mainWindow);
+    if (state.dialogs.cancelFlag) return;
+    if (HasPairs(state.measurement)) ShowPlotter(state);
+}
+
 void ZoomResetCommand(State& state) {
     MeasurementTable& table = state.measurement;
     if (table.count < 1 && !table.functionPlotMode) return;

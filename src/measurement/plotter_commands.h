@@ -11,6 +11,8 @@ void OpenPlotterAfterDataCheck(State& state);
 
 // 700: the graph type; afterwards the plotter when there is something to draw.
 void GraphTypeCommand(State& state);
+// 710: the scale; afterwards the plotter when two or more pairs have Y values.
+void GraphScaleCommand(State& state);
 // 720: back to autoscaling, with at least one pair or in function mode.
 void ZoomResetCommand(State& state);
 // 730: the open plotter's picture as a bitmap file.

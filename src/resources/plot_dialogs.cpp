@@ -29,6 +29,33 @@ const ui::DialogTemplate& GraphTyp() {
     return dialog;
 }
 
+const ui::DialogTemplate& GraphScale() {
+    static const ui::DialogTemplate dialog = [] {
+        ui::DialogTemplate d = Dialog("144", "Bemaßung des Meßgraphen", {200, 150});
+        d.controls = {
+            Label("X min. :", {8, 8, 40, 10}),
+            Edit(kScaleXMinEdit, {50, 6, 142, 12}),
+            Label("X max. :", {8, 22, 40, 10}),
+            Edit(kScaleXMaxEdit, {50, 20, 142, 12}),
+            Label("Y min. :", {8, 36, 40, 10}),
+            Edit(kScaleYMinEdit, {50, 34, 142, 12}),
+            Label("Y max. :", {8, 50, 40, 10}),
+            Edit(kScaleYMaxEdit, {50, 48, 142, 12}),
+            Control(ui::ControlKind::CheckBox, kAutoscaleXBox, "X-Achse automatisch anpassen",
+                    {8, 66, 184, 10}),
+            Control(ui::ControlKind::CheckBox, kAutoscaleYBox, "Y-Achse automatisch anpassen",
+                    {8, 78, 184, 10}),
+            Control(ui::ControlKind::CheckBox, kShowLabelsBox, "Achsenbemaßung ein/aus", {8, 90, 184, 10}),
+            Control(ui::ControlKind::CheckBox, kShowGridBox, "Grafikraster ein/aus", {8, 102, 184, 10}),
+            Control(ui::ControlKind::CheckBox, kZeroOriginBox,
+                    "X min und Y min bei Autoscale stets auf 0 setzen", {8, 114, 184, 10}),
+        };
+        AddOkCancel(d, 132);
+        return d;
+    }();
+    return dialog;
+}
+
 const ui::DialogTemplate& ZoomReset() {
     static const ui::DialogTemplate dialog = [] {
         ui::DialogTemplate d = Dialog("145", "Zoom zurücksetzen", {180, 50});
