@@ -10,5 +10,6 @@ void RegisterStoichiometry(Registry& registry);
 void RegisterMeasurement(Registry& registry);
 void RegisterNumerics(Registry& registry);
 void RegisterBiochemistry(Registry& registry);
+void RegisterThermo(Registry& registry);
 
 }  // namespace rtx

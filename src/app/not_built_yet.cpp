@@ -39,9 +39,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         // periodic table window
         {Surface::MainMenu, 132},
         {Surface::Key, F(4)},
-        // thermochemistry window
-        {Surface::MainMenu, 147},
-        {Surface::Key, F(9)},
         // pH window
         {Surface::MainMenu, 134},
         {Surface::MainMenu, 133},

@@ -11,6 +11,7 @@ void RegisterAreas(Registry& registry) {
     RegisterMeasurement(registry);
     RegisterNumerics(registry);
     RegisterBiochemistry(registry);
+    RegisterThermo(registry);
 }
 
 int RunRetortix(State& state) {

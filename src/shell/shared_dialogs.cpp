@@ -271,12 +271,15 @@ void RunResultDialog(State& state, ui::Window* owner) {
 }
 
 void RunFileDialog(State& state, FileDialogMode mode, std::string_view pattern, std::string_view filterText,
-                   ui::Window* owner) {
+                   ui::Window* owner, const FileDialogLook& look) {
     state.dialogs.fileName = pattern;
     state.dialogs.filterText = filterText;
     ui::FileRequest request;
     request.mode = mode == FileDialogMode::Open ? ui::FileMode::Open : ui::FileMode::Save;
-    request.title = mode == FileDialogMode::Open ? "Datei öffnen" : "Datei speichern";
+    request.title = !look.title.empty()            ? std::string(look.title)
+                    : mode == FileDialogMode::Open ? "Datei öffnen"
+                                                   : "Datei speichern";
+    request.defaultExtension = look.defaultExtension;
     request.filterText = state.dialogs.filterText;
     request.pattern = state.dialogs.fileName;
     request.owner = owner;

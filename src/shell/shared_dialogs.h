@@ -72,10 +72,15 @@ std::optional<int> RunCountDialog(State& state, const CountOptions& options);
 void RunResultDialog(State& state, ui::Window* owner);
 
 enum class FileDialogMode { Open, Save };
+// What a window's file dialog shows besides the defaults.
+struct FileDialogLook {
+    std::string_view title;  // empty: "Datei öffnen" or "Datei speichern"
+    std::string_view defaultExtension = "TXT";
+};
 // The common file dialogs with a pattern and its description. Open checks that
 // the file can be read. The path goes to the file name buffer; an empty buffer
 // and cancelFlag tell the caller there is nothing to read or write.
 void RunFileDialog(State& state, FileDialogMode mode, std::string_view pattern, std::string_view filterText,
-                   ui::Window* owner);
+                   ui::Window* owner, const FileDialogLook& look = {});
 
 }  // namespace rtx
