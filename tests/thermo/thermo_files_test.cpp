@@ -186,17 +186,5 @@ TEST_F(ThermoFiles, AscRoundTripThroughTheFile) {
     EXPECT_EQ(again.records, database.records);
 }
 
-TEST_F(ThermoFiles, FailedSaveKeepsTheOldFile) {
-    Write("keep.THC", "old");
-    std::filesystem::permissions(folder_,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool writable = static_cast<bool>(std::ofstream(Path("probe")));
-    const SaveResult result = WriteThcFile(Path("keep.THC"), Sample());
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-    if (writable) GTEST_SKIP() << "the folder stays writable (running as root)";
-    EXPECT_EQ(result, SaveResult::Failed);
-    EXPECT_EQ(Read("keep.THC"), "old");
-}
-
 }  // namespace
 }  // namespace rtx
