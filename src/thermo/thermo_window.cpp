@@ -104,9 +104,9 @@ public:
     }
 
     void OnMouse(ui::Window& window, const ui::MouseEvent& mouse) override {
-        if (mouse.button != ui::MouseButton::Left) return;
         if (mouse.action != ui::MouseAction::Press && mouse.action != ui::MouseAction::DoubleClick) return;
         window.BringToTop();
+        if (mouse.button != ui::MouseButton::Left) return;
         if (!SelectAtHeight(Database(), mouse.position.y, window.ClientSize().height)) return;
         FollowDatabase(window);
         if (mouse.action == ui::MouseAction::DoubleClick) RunCommand(window, res::thc::kEditRecord);

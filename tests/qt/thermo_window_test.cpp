@@ -70,8 +70,8 @@ TEST_F(ThermoWindowTest, PaintsHeaderRowsRulesAndTheInvertedCurrentName) {
 
 TEST_F(ThermoWindowTest, AClickSelectsTheRowAndDownStepsOn) {
     const QPoint row3(300, 46 + 2 * 60 + 30);
-    QMouseEvent press(QEvent::MouseButtonPress, row3, Client().mapToGlobal(row3), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, row3, Client().mapToGlobal(row3), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&Client(), &press);
     EXPECT_EQ(state_.thermoPool.currentRecord, 3);
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);

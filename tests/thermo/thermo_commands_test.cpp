@@ -39,13 +39,15 @@ constexpr const char* kLimitMessage =
     "message error \"Aktuelle Datenbank zu groß !\" \"Max. 600 Datensätze pro Datei erlaubt !\"\n";
 
 std::filesystem::path Folder() {
-    const auto folder = std::filesystem::temp_directory_path() / ("rtx_thermo_commands_" + std::to_string(getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("rtx_thermo_commands_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     return folder;
 }
 
 void FillDatabase(ThermoDatabase& database, int count) {
-    for (int i = 0; i < count; ++i) InsertRecord(database, {"S" + std::to_string(1000 + i), 0, 0, 0, 0, 0, 0, 0});
+    for (int i = 0; i < count; ++i)
+        InsertRecord(database, {"S" + std::to_string(1000 + i), 0, 0, 0, 0, 0, 0, 0});
 }
 
 TEST(ThermoCommands, ALongFileLoadsItsFirst600RecordsAndSaysSo) {
