@@ -36,18 +36,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         // matrix window
         {Surface::MainMenu, 125},
         {Surface::Key, F(8)},
-        // pH window
-        {Surface::MainMenu, 134},
-        {Surface::MainMenu, 133},
-        {Surface::MainMenu, 141},
-        {Surface::Key, 'P'},
-        // biochemistry window
-        {Surface::MainMenu, 126},
-        {Surface::MainMenu, 136},
-        {Surface::MainMenu, 137},
-        {Surface::Key, 'G'},
-        {Surface::Key, 'O'},
-        {Surface::Key, F(3)},
     };
     return ids;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "biochem/biochem_state.h"
 #include "measurement/measurement_table.h"
 #include "numerics/function_parser.h"
 #include "periodic/periodic_state.h"
@@ -82,10 +83,6 @@ struct NumericsState {
     FunctionParser functionParser;  // the one compiled expression every numeric command evaluates
     std::string currentFunctionText;
     std::string currentFunctionName;
-};
-
-struct BiochemState {
-    std::string sequenceTitle;
 };
 
 struct State {

@@ -30,10 +30,10 @@ void ShowTooManyRecords(ui::Window* owner) {
 
 // The chosen file, or nothing when the dialog was cancelled.
 std::optional<std::string> ChooseFile(State& state, FileDialogMode mode, const char* pattern,
-                                      const char* filter, ui::Window* owner,
-                                      const FileDialogLook& look = {}) {
+                                      const char* filter, ui::Window* owner, std::string_view title = {},
+                                      std::string_view defaultExtension = "TXT") {
     state.dialogs.cancelFlag = false;
-    RunFileDialog(state, mode, pattern, filter, owner, look);
+    RunFileDialog(state, mode, pattern, filter, owner, title, defaultExtension);
     if (state.dialogs.cancelFlag || state.dialogs.fileName.empty()) return std::nullopt;
     return state.dialogs.fileName;
 }
@@ -66,9 +66,8 @@ void SaveDatabaseCommand(State& state, ui::Window* owner) {
 }
 
 void ImportAsciiCommand(State& state, ui::Window* owner) {
-    const std::optional<std::string> path =
-        ChooseFile(state, FileDialogMode::Open, kAscPattern, kAscFilter, owner,
-                   {.title = "THC-Datei importieren", .defaultExtension = "ASC"});
+    const std::optional<std::string> path = ChooseFile(state, FileDialogMode::Open, kAscPattern, kAscFilter,
+                                                       owner, "THC-Datei importieren", "ASC");
     if (!path) return;
     if (!CanOpen(*path)) {
         ui::MessageBox(owner, "Dateiname falsch !", "THC-Importfehler !", ui::Icon::Error);
