@@ -10,6 +10,9 @@
 
 #include "biochem/biochem_state.h"
 #include "measurement/measurement_table.h"
+#include "measurement/plot_view.h"
+#include "measurement/table_window_state.h"
+#include "measurement/table_writer.h"
 #include "numerics/function_parser.h"
 #include "periodic/periodic_state.h"
 #include "platform/ui/dialog.h"
@@ -91,6 +94,9 @@ struct State {
     Workpad workpad;
     StoichiometryState stoich;
     MeasurementTable measurement;
+    TableWindowState tableWindow;
+    PlotView plotView;
+    TableHooks tableHooks;  // the redraws of the windows that show the table, while they are open
     NumericsState numerics;
     PeriodicState periodic;
     BiochemState biochem;
