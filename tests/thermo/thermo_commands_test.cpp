@@ -110,11 +110,18 @@ TEST(ThermoCommands, TwoValueDialogNeedsItsSecondField) {
 
 TEST(ThermoCommands, TransformationLeavesTheMeasuredValuesAlone) {
     CommandRun run("set 111 29.96\nset 114 4.18\nset 116 -1.67\npress 1\n");
-    run.state.measurement.count = 3;
-    run.state.measurement.hasY = true;
+    MeasurementTable& table = run.state.measurement;
+    table.count = 3;
+    table.hasY = true;
+    table.x[1] = 7.0;
+    table.y[1] = 8.0;
     TransformCpCommand(run.state, nullptr);
-    EXPECT_EQ(run.state.measurement.count, 3);
-    EXPECT_TRUE(run.state.measurement.hasY);
+    EXPECT_EQ(table.count, 3);
+    EXPECT_TRUE(table.hasY);
+    EXPECT_EQ(table.x[1], 7.0);
+    EXPECT_EQ(table.y[1], 8.0);
+    EXPECT_EQ(table.x[4], 0.0);
+    EXPECT_EQ(table.x[500], 0.0);
     EXPECT_NE(run.Transcript().find("\"26.45+12.02T+-4.62T*T\""), std::string::npos) << run.Transcript();
 }
 
