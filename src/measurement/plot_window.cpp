@@ -61,6 +61,83 @@ void DrawCurve(ui::Painter& painter, const PixelLine& line) {
     painter.DrawPolylineWithGaps(ToPoints(line));
 }
 
+// The frame bounds: a usable copy of the view, kept for the inverse mapping of a drag.
+AxisFrame TakeFrame(State& state, PlotArea area) {
+    PlotView& view = state.plotView;
+    const AxisRange x = UsableRange(XOf(view.view));
+    const AxisRange y = UsableRange(YOf(view.view));
+    view.frame = BoundsOf(x, y);
+    return {x, y, area};
+}
+
+void PaintAxes(State& state, ui::Painter& painter, const AxisFrame& frame) {
+    const PlotSettings& settings = state.plotSettings;
+    const PlotAxes axes = LayOutAxes(frame, settings.showGrid, settings.showLabels);
+    DrawAxes(painter, axes);
+    state.plotView.tickUnitX = axes.tickUnitX;
+    state.plotView.tickUnitY = axes.tickUnitY;
+}
+
+void PaintFunctionMode(State& state, ui::Painter& painter, PlotArea area) {
+    PlotSettings& settings = state.plotSettings;
+    PlotBounds& bounds = state.plotView.view;
+    const std::optional<CurveFunction> curve =
+        FunctionCurve(state.numerics.functionParser, state.numerics.currentFunctionText);
+    if (curve && settings.functionYAuto) {
+        const std::optional<AxisRange> y = FunctionYView(*curve, UsableRange(XOf(bounds)), area);
+        if (y) SetPlotBounds(state.plotView, BoundsOf(XOf(bounds), *y));
+    }
+    if (settings.zeroOrigin && settings.functionYAuto && bounds.yMax > 0) bounds.yMin = 0;
+    const AxisFrame frame = TakeFrame(state, area);
+    PaintAxes(state, painter, frame);
+    if (curve) DrawCurve(painter, SampleCurve(frame, *curve));
+}
+
+void Autoscale(State& state) {
+    MeasurementTable& table = state.measurement;
+    const PlotSettings& settings = state.plotSettings;
+    PlotBounds& bounds = state.plotView.view;
+    if (settings.autoscaleX && settings.autoscaleY) RecomputeRanges(table, state.plotView);
+    if (settings.autoscaleX) {
+        bounds.xMin = table.xMin;
+        bounds.xMax = table.xMax;
+    }
+    if (settings.autoscaleY) {
+        bounds.yMin = table.yMin;
+        bounds.yMax = table.yMax;
+    }
+    if (settings.zeroOrigin) {
+        if (settings.autoscaleX && bounds.xMax > 0) bounds.xMin = 0;
+        if (settings.autoscaleY && bounds.yMax > 0) bounds.yMin = 0;
+    }
+}
+
+// False when the X values do not ascend from the first row to the last.
+bool PaintMeasuredValues(State& state, ui::Painter& painter, PlotArea area) {
+    MeasurementTable& table = state.measurement;
+    const auto count = static_cast<std::size_t>(table.count);
+    if (!(table.x[count] > table.x[1])) return false;
+    Autoscale(state);
+    const AxisFrame frame = TakeFrame(state, area);
+    PaintAxes(state, painter, frame);
+    const std::span<const double> xs(&table.x[1], count);
+    const std::span<const double> ys(&table.y[1], count);
+    const PlotSettings& settings = state.plotSettings;
+    if (settings.graphType == kLinesType) DrawCurve(painter, DataLine(xs, ys, frame));
+    if (settings.showPoints) {
+        painter.SetPen({kRed, 1, ui::PenStyle::Solid});
+        for (const Marker& marker : DataMarkers(xs, ys, frame)) {
+            painter.DrawCrossMarker(ToPoint(marker.centre), marker.halfSize, marker.thickness);
+        }
+    }
+    if (settings.graphType == kFunctionType) {
+        const std::optional<CurveFunction> curve =
+            FunctionCurve(state.numerics.functionParser, state.numerics.currentFunctionText);
+        if (curve) DrawCurve(painter, SampleCurve(frame, *curve));
+    }
+    return true;
+}
+
 class PlotWindow final : public ui::WindowProcedure {
 public:
     explicit PlotWindow(State& state) : state_(state) {}
@@ -73,11 +150,7 @@ public:
     void OnPaint(ui::Window& window, ui::Painter& painter) override {
         const ui::Size size = window.ClientSize();
         const PlotArea area{size.width, size.height};
-        if (state_.measurement.functionPlotMode) {
-            PaintFunctionMode(painter, area);
-        } else if (HasData()) {
-            if (!PaintMeasuredValues(painter, area)) WarnUnsorted(window);
-        }
+        if (!PaintPlot(state_, painter, area)) WarnUnsorted(window);
         if (dragging_) painter.DrawFocusRectangle(DragRectangle());
     }
 
@@ -145,7 +218,6 @@ public:
     }
 
 private:
-    bool HasData() const { return state_.measurement.count > 1 && state_.measurement.hasY; }
     bool HasSomethingToDraw() const { return state_.measurement.hasY || state_.measurement.functionPlotMode; }
 
     bool& YAutoscale() {
@@ -181,83 +253,6 @@ private:
         }
     }
 
-    // The frame bounds: a usable copy of the view, kept for the inverse mapping of a drag.
-    AxisFrame TakeFrame(PlotArea area) {
-        PlotView& view = state_.plotView;
-        const AxisRange x = UsableRange(XOf(view.view));
-        const AxisRange y = UsableRange(YOf(view.view));
-        view.frame = BoundsOf(x, y);
-        return {x, y, area};
-    }
-
-    void PaintAxes(ui::Painter& painter, const AxisFrame& frame) {
-        const PlotSettings& settings = state_.plotSettings;
-        const PlotAxes axes = LayOutAxes(frame, settings.showGrid, settings.showLabels);
-        DrawAxes(painter, axes);
-        state_.plotView.tickUnitX = axes.tickUnitX;
-        state_.plotView.tickUnitY = axes.tickUnitY;
-    }
-
-    void PaintFunctionMode(ui::Painter& painter, PlotArea area) {
-        PlotSettings& settings = state_.plotSettings;
-        PlotBounds& bounds = state_.plotView.view;
-        const std::optional<CurveFunction> curve =
-            FunctionCurve(state_.numerics.functionParser, state_.numerics.currentFunctionText);
-        if (curve && settings.functionYAuto) {
-            const std::optional<AxisRange> y = FunctionYView(*curve, UsableRange(XOf(bounds)), area);
-            if (y) SetPlotBounds(state_.plotView, BoundsOf(XOf(bounds), *y));
-        }
-        if (settings.zeroOrigin && settings.functionYAuto && bounds.yMax > 0) bounds.yMin = 0;
-        const AxisFrame frame = TakeFrame(area);
-        PaintAxes(painter, frame);
-        if (curve) DrawCurve(painter, SampleCurve(frame, *curve));
-    }
-
-    // False when the X values do not ascend from the first row to the last.
-    bool PaintMeasuredValues(ui::Painter& painter, PlotArea area) {
-        MeasurementTable& table = state_.measurement;
-        const auto count = static_cast<std::size_t>(table.count);
-        if (!(table.x[count] > table.x[1])) return false;
-        Autoscale();
-        const AxisFrame frame = TakeFrame(area);
-        PaintAxes(painter, frame);
-        const std::span<const double> xs(&table.x[1], count);
-        const std::span<const double> ys(&table.y[1], count);
-        const PlotSettings& settings = state_.plotSettings;
-        if (settings.graphType == kLinesType) DrawCurve(painter, DataLine(xs, ys, frame));
-        if (settings.showPoints) {
-            painter.SetPen({kRed, 1, ui::PenStyle::Solid});
-            for (const Marker& marker : DataMarkers(xs, ys, frame)) {
-                painter.DrawCrossMarker(ToPoint(marker.centre), marker.halfSize, marker.thickness);
-            }
-        }
-        if (settings.graphType == kFunctionType) {
-            const std::optional<CurveFunction> curve =
-                FunctionCurve(state_.numerics.functionParser, state_.numerics.currentFunctionText);
-            if (curve) DrawCurve(painter, SampleCurve(frame, *curve));
-        }
-        return true;
-    }
-
-    void Autoscale() {
-        MeasurementTable& table = state_.measurement;
-        const PlotSettings& settings = state_.plotSettings;
-        PlotBounds& bounds = state_.plotView.view;
-        if (settings.autoscaleX && settings.autoscaleY) RecomputeRanges(table, state_.plotView);
-        if (settings.autoscaleX) {
-            bounds.xMin = table.xMin;
-            bounds.xMax = table.xMax;
-        }
-        if (settings.autoscaleY) {
-            bounds.yMin = table.yMin;
-            bounds.yMax = table.yMax;
-        }
-        if (settings.zeroOrigin) {
-            if (settings.autoscaleX && bounds.xMax > 0) bounds.xMin = 0;
-            if (settings.autoscaleY && bounds.yMax > 0) bounds.yMin = 0;
-        }
-    }
-
     // Shown after the paint that found the fault, and again only after the
     // ends of the X column changed.
     void WarnUnsorted(ui::Window& window) {
@@ -286,6 +281,16 @@ private:
 };
 
 }  // namespace
+
+bool PaintPlot(State& state, ui::Painter& painter, PlotArea area) {
+    const MeasurementTable& table = state.measurement;
+    if (table.functionPlotMode) {
+        PaintFunctionMode(state, painter, area);
+        return true;
+    }
+    if (table.count > 1 && table.hasY) return PaintMeasuredValues(state, painter, area);
+    return true;
+}
 
 ui::Window* CreatePlotWindow(State& state) {
     const ui::Size screen = state.shell.screenSize;
