@@ -23,6 +23,7 @@ constexpr ui::Colour kBlue{0, 0, 255};
 constexpr ui::Colour kGridGrey{0xC0, 0xC0, 0xC0};
 constexpr int kFunctionType = 7;
 constexpr int kLinesType = 0;
+constexpr int kBarsType = 13;
 
 AxisRange XOf(const PlotBounds& bounds) { return {bounds.xMin, bounds.xMax}; }
 AxisRange YOf(const PlotBounds& bounds) { return {bounds.yMin, bounds.yMax}; }
@@ -95,7 +96,7 @@ void PaintFunctionMode(State& state, ui::Painter& painter, PlotArea area) {
 
 void Autoscale(State& state) {
     MeasurementTable& table = state.measurement;
-    const PlotSettings& settings = state.plotSettings;
+    PlotSettings& settings = state.plotSettings;
     PlotBounds& bounds = state.plotView.view;
     if (settings.autoscaleX && settings.autoscaleY) RecomputeRanges(table, state.plotView);
     if (settings.autoscaleX) {
@@ -109,6 +110,14 @@ void Autoscale(State& state) {
     if (settings.zeroOrigin) {
         if (settings.autoscaleX && bounds.xMax > 0) bounds.xMin = 0;
         if (settings.autoscaleY && bounds.yMax > 0) bounds.yMin = 0;
+    }
+    // Bars stand on 0 and carry no crosses, for good.
+    if (settings.graphType == kBarsType) {
+        if (bounds.yMin > 0) {
+            bounds.yMin = 0;
+            settings.autoscaleY = false;
+        }
+        settings.showPoints = false;
     }
 }
 
