@@ -5,6 +5,7 @@
 
 #include "matrix/lu_decomposition.h"
 #include "matrix/matrix_extent.h"
+#include "matrix/refinement.h"
 
 namespace rtx {
 
@@ -22,7 +23,7 @@ SolveResult SolveMatrixSystem(const MatrixStore& store) {
         result.status = MatrixStatus::Singular;
         return result;
     }
-    result.x = SolveWithLu(lu, store.rhs);
+    result.x = SolveRefined(store.matrixA, lu, store.rhs);
     if (!AllFinite(result.x, *n)) result.status = MatrixStatus::NotRepresentable;
     return result;
 }
@@ -33,8 +34,7 @@ DeterminantResult Determinant(const MatrixCells& a) {
     if (!AllFinite(a, *n, *n)) return {MatrixStatus::NotRepresentable, 0.0};
     const LuDecomposition lu = DecomposeLu(a, *n);
     if (lu.singular) return {MatrixStatus::Ok, 0.0};
-    double value = lu.sign;
-    for (int p = 1; p <= *n; ++p) value *= lu.lu[p][p];
+    const double value = RefinedDeterminant(a, lu);
     if (!std::isfinite(value)) return {MatrixStatus::NotRepresentable, 0.0};
     return {MatrixStatus::Ok, value};
 }
@@ -49,7 +49,7 @@ InverseResult InvertMatrix(const MatrixCells& a) {
     for (int column = 1; column <= *n; ++column) {
         ColumnVector unit{};
         unit[column] = 1.0;
-        const ColumnVector x = SolveWithLu(lu, unit);
+        const ColumnVector x = SolveRefined(a, lu, unit);
         for (int row = 1; row <= *n; ++row) result.inverse[row][column] = x[row];
     }
     if (!AllFinite(result.inverse, *n, *n)) return {MatrixStatus::NotRepresentable, {}};
