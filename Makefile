@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps build build-asan test-asan bench fuzz screenshot format clean
+.PHONY: run test deps build build-asan test-asan bench accuracy fuzz screenshot format clean
 
 run: build
 	cd build && ./retortix
@@ -30,6 +30,9 @@ build-asan: deps
 
 bench: build
 	@for b in build/bench/*_bench; do echo "== $$b"; $$b; done
+
+accuracy: build
+	build/bench/matrix_accuracy
 
 fuzz: deps
 	CXX=clang++ CC=clang cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRTX_FUZZ=ON -DRTX_WITH_QT=OFF
