@@ -37,8 +37,9 @@ inline void RunEveryCalculation(const rtx::MatrixStore& store) {
     // Every cell in one of the codes (0 and 11 are no codes and count as the default).
     for (int row = 1; row <= rtx::kMatrixSize; ++row)
         for (int column = 1; column <= rtx::kRhsColumn; ++column)
-            Require(rtx::FormatCellValue(rtx::GridCell(store, row, column), (row * 11 + column) % 12).size() <=
-                    rtx::kCellChars);
+            Require(
+                rtx::FormatCellValue(rtx::GridCell(store, row, column), (row * 11 + column) % 12).size() <=
+                rtx::kCellChars);
 
     const rtx::SolveResult solved = rtx::SolveMatrixSystem(store);
     for (int i = 1; i <= solved.size; ++i) RequireFinite(solved.status == rtx::MatrixStatus::Ok, solved.x[i]);
