@@ -38,8 +38,8 @@ inline void RunEveryCalculation(const rtx::MatrixStore& store) {
     for (int row = 1; row <= rtx::kMatrixSize; ++row)
         for (int column = 1; column <= rtx::kRhsColumn; ++column)
             Require(
-                rtx::FormatCellValue(rtx::GridCell(store, row, column), (row * 11 + column) % 12).size() <=
-                rtx::kCellChars);
+                rtx::FormatMatrixValue(rtx::GridCell(store, row, column), (row * 11 + column) % 12).size() <=
+                rtx::kMatrixCellChars);
 
     const rtx::SolveResult solved = rtx::SolveMatrixSystem(store);
     for (int i = 1; i <= solved.size; ++i) RequireFinite(solved.status == rtx::MatrixStatus::Ok, solved.x[i]);

@@ -22,7 +22,7 @@ std::string ExponentFallback(double value) { return Format("%20.12E", value); }
 
 }  // namespace
 
-std::string FormatCellValue(double value, int code) {
+std::string FormatMatrixValue(double value, int code) {
     if (code < 1 || code > kWholeNumberCode) code = kDefaultCellFormat;
     std::string text;
     if (code == kExponentCode) {
@@ -33,13 +33,13 @@ std::string FormatCellValue(double value, int code) {
     } else {
         text = Format("%20.*f", kDecimals[static_cast<std::size_t>(code)], value);
     }
-    return text.size() > kCellChars ? ExponentFallback(value) : text;
+    return text.size() > kMatrixCellChars ? ExponentFallback(value) : text;
 }
 
 std::string FormatMatrixCell(const MatrixStore& store, int column, int row) {
     if (column < 1 || column > kRhsColumn || row < 1 || row > kMatrixSize)
-        return std::string(kCellChars, ' ');
-    return FormatCellValue(GridCell(store, row, column), store.cellFormat);
+        return std::string(kMatrixCellChars, ' ');
+    return FormatMatrixValue(GridCell(store, row, column), store.cellFormat);
 }
 
 std::string StrippedMatrixCell(const MatrixStore& store, int column, int row) {

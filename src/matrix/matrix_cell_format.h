@@ -11,12 +11,12 @@
 
 namespace rtx {
 
-inline constexpr std::size_t kCellChars = 20;
+inline constexpr std::size_t kMatrixCellChars = 20;
 
 // The value by the DisplayFormat code: 1..8 fixed with 2, 3, 4, 5, 6, 8, 10,
 // 12 decimals in 20 characters, 9 "%15.13E", 10 the whole number in 20
 // characters. Codes outside 1..10 count as the default.
-std::string FormatCellValue(double value, int code);
+std::string FormatMatrixValue(double value, int code);
 
 // Cell (column, row) of the grid by the store's cellFormat; 20 blanks
 // outside the grid (column above 10, row above 9).

@@ -76,7 +76,7 @@ std::string TexSolution(const MatrixStore& store, int n, const ColumnVector& x, 
     std::string text = "\\[ \\begin{array}{rcr}";
     text += kLineEnd;
     for (int i = 1; i <= n; ++i) {
-        text += Unknown(name, i) + " & = & " + Stripped(FormatCellValue(x[i], store.cellFormat));
+        text += Unknown(name, i) + " & = & " + Stripped(FormatMatrixValue(x[i], store.cellFormat));
         if (i < n) {
             text += " \\\\";
             text += kLineEnd;

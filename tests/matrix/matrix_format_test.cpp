@@ -26,8 +26,8 @@ TEST(FormatCellValueTest, ByCodeWithinTwentyCharacters) {
         {1.5, 0, "              1.5000"},
     };
     for (const CellCase& c : cases) {
-        const std::string text = FormatCellValue(c.value, c.code);
-        EXPECT_LE(text.size(), kCellChars) << c.value << " code " << c.code;
+        const std::string text = FormatMatrixValue(c.value, c.code);
+        EXPECT_LE(text.size(), kMatrixCellChars) << c.value << " code " << c.code;
         std::string trimmed = text.substr(text.find_first_not_of(' '));
         std::string expected = std::string(c.text).substr(std::string(c.text).find_first_not_of(' '));
         EXPECT_EQ(trimmed, expected) << c.value << " code " << c.code;
@@ -35,8 +35,8 @@ TEST(FormatCellValueTest, ByCodeWithinTwentyCharacters) {
 }
 
 TEST(FormatCellValueTest, FixedFormsKeepTheirField) {
-    EXPECT_EQ(FormatCellValue(1.23456, 1), "                1.23");
-    EXPECT_EQ(FormatCellValue(-7.9, 10), "                  -7");
+    EXPECT_EQ(FormatMatrixValue(1.23456, 1), "                1.23");
+    EXPECT_EQ(FormatMatrixValue(-7.9, 10), "                  -7");
 }
 
 TEST(FormatMatrixCellTest, BlanksOutsideTheGridAndBInColumnTen) {
