@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "matrix/linear_solve.h"
 #include "matrix_fixtures.h"
+#include "support/pdflatex.h"
 
 namespace rtx {
 namespace {
@@ -41,6 +43,19 @@ TEST(MatrixTexTest, MatrixInParenthesesAndDeterminantInBrackets) {
               "\\[ \\left( \\begin{array}{rrr}\r\n" + rows + "\\end{array} \\right) \\]\r\n");
     EXPECT_EQ(TexMatrix(store, 3, TexBrackets::SquareBrackets),
               "\\[ \\left[ \\begin{array}{rrr}\r\n" + rows + "\\end{array} \\right] \\]\r\n");
+}
+
+// All four exports of one system, one after the other in a file, must
+// make a document that TeX compiles.
+TEST(MatrixTexTest, ExportsCompileWithPdflatex) {
+    if (!testing::PdflatexInstalled()) GTEST_SKIP() << "pdflatex is not installed";
+    const MatrixStore store = SystemOf({{2, 1, 0}, {1, 3, -1}, {0, -1, 4}}, {3, 5, -2.5});
+    const SolveResult solution = SolveMatrixSystem(store);
+    ASSERT_EQ(solution.status, MatrixStatus::Ok);
+    const std::string tex = TexSystem(store, 3, "x") + TexSolution(store, 3, solution.x, "y") +
+                            TexMatrix(store, 3, TexBrackets::Parentheses) +
+                            TexMatrix(store, 3, TexBrackets::SquareBrackets);
+    EXPECT_TRUE(testing::CompilesWithPdflatex(tex, "LGS.TEX"));
 }
 
 }  // namespace
