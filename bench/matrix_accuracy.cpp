@@ -126,12 +126,13 @@ struct Worst {
     double ours = 0;
     double lapack = 0;
     std::string where;
+    bool verbose = false;
 
     void Add(const std::string& name, double oursError, double lapackError) {
         ++cases;
         const double r = oursError / std::max(lapackError, kErrorFloor);
         if (r > 10) ++over;
-        if (name.rfind("Hilbert", 0) == 0)
+        if (name.rfind("Hilbert", 0) == 0 && verbose)
             std::printf("  %-12s %-10s ours %.3g, LAPACK %.3g\n", operation, name.c_str(), oursError,
                         lapackError);
         if (r > ratio) {
@@ -333,12 +334,20 @@ int main() {
     }
     for (int n = 5; n <= 9; ++n) symmetric.push_back(Hilbert(n));
 
-    Worst solve{"solve", 0, 0, 0, 0, 0, 0, ""}, inverse{"inverse", 0, 0, 0, 0, 0, 0, ""},
-        determinant{"determinant", 0, 0, 0, 0, 0, 0, ""};
+    Worst solve{"solve", 0, 0, 0, 0, 0, 0, "", true}, inverse{"inverse", 0, 0, 0, 0, 0, 0, "", true},
+        determinant{"determinant", 0, 0, 0, 0, 0, 0, "", true};
+    // The same without the matrices singular up to a few digits, where both
+    // errors are rounding noise.
+    Worst wellPosedSolve{"solve", 0, 0, 0, 0, 0, 0, ""}, wellPosedInverse{"inverse", 0, 0, 0, 0, 0, 0, ""},
+        wellPosedDeterminant{"determinant", 0, 0, 0, 0, 0, 0, ""};
     for (const Case& c : general) {
         CheckSolve(c, solve);
         CheckInverse(c, inverse);
         CheckDeterminant(c, determinant);
+        if (c.name.rfind("near-singular", 0) == 0) continue;
+        CheckSolve(c, wellPosedSolve);
+        CheckInverse(c, wellPosedInverse);
+        CheckDeterminant(c, wellPosedDeterminant);
     }
     EigenWorst eigen;
     for (const Case& c : symmetric) CheckEigenvalues(c, eigen);
@@ -348,6 +357,10 @@ int main() {
     solve.Print();
     inverse.Print();
     determinant.Print();
+    std::printf("Without the near-singular matrices:\n");
+    wellPosedSolve.Print();
+    wellPosedInverse.Print();
+    wellPosedDeterminant.Print();
     std::printf(
         "eigenvalues  %4d cases, %d failed; worst relative error against dsyev %.3g at %s (tolerance %g)\n",
         eigen.cases, eigen.failed, eigen.error, eigen.where.c_str(), kEigenTolerance);
