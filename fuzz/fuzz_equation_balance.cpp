@@ -2,8 +2,11 @@
 // the seed of the helper columns, the rest is the equation. Every outcome
 // is a known state code, every result is a checked balance, and where the
 // full count through all combinations is small enough, the trial method
-// finds exactly what that count finds, with the same level display.
+// finds exactly what that count finds, with the same level display. A first
+// byte with its high bit set runs the trial at a high level, cancelled once
+// its time budget is spent, so that no input can keep the search going.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +25,12 @@ namespace {
 constexpr std::size_t kLargestInput = 200;
 constexpr int kLargestLevel = 12;
 constexpr double kLargestFullCount = 20000;
+constexpr std::chrono::milliseconds kTrialBudget{100};
+
+int LevelOf(std::uint8_t byte) {
+    if ((byte & 0x80) == 0) return 1 + byte % kLargestLevel;
+    return kLargestLevel + 1 + (byte & 0x7F) % (rtx::kMaxCoefficientLevel - kLargestLevel);
+}
 
 const rtx::ElementTable& Elements() {
     static const rtx::ElementTable elements = fuzz::StartElementTable();
@@ -45,6 +54,7 @@ bool IsBalanceCode(rtx::StateCode code) {
         case kTooManyElements:
         case kNoIntegerSolution:
         case kCountTooLarge:
+        case kSeveralSolutions:
             return true;
         default:
             return false;
@@ -59,12 +69,18 @@ double FullCount(int level, int species) {
 
 void CheckTrial(const rtx::ElementBalances& balances, const rtx::SpeciesList& species, int level) {
     std::vector<int> shown;
-    const std::optional<rtx::Coefficients> found =
-        rtx::TrialBalance(balances, level, [&shown](int first) { shown.push_back(first); });
-    if (found) {
+    const auto start = std::chrono::steady_clock::now();
+    const rtx::TrialResult result = rtx::CancellableTrialBalance(
+        balances, level, [&shown](int first) { shown.push_back(first); },
+        [start] { return std::chrono::steady_clock::now() - start > kTrialBudget; });
+    std::optional<rtx::Coefficients> found;
+    if (result.end == rtx::TrialEnd::Found) {
+        found = result.coefficients;
         fuzz::Require(rtx::IsBalance(balances, *found));
         fuzz::Require(!rtx::BalancedEquationText(species, *found).empty());
     }
+    fuzz::Require(result.end == rtx::TrialEnd::Found || result.coefficients.empty());
+    if (result.end == rtx::TrialEnd::Cancelled) return;
     if (FullCount(level, balances.speciesCount) > kLargestFullCount) return;
     std::vector<int> counted;
     const std::optional<rtx::Coefficients> full =
@@ -76,7 +92,7 @@ void CheckTrial(const rtx::ElementBalances& balances, const rtx::SpeciesList& sp
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1 || size > kLargestInput) return 0;
-    const int level = 1 + data[0] % kLargestLevel;
+    const int level = LevelOf(data[0]);
     rtx::SetTrialRandomSeed(data[0]);
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     rtx::SpeciesList species;

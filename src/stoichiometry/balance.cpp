@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "stoichiometry/balance_random.h"
+#include "stoichiometry/exact_balance.h"
 
 namespace rtx {
 
@@ -52,14 +53,14 @@ StateCode SurveyElements(const SpeciesList& species, const std::vector<AtomCount
         if (onEductSide != onProductSide) code = state::kElementsUnequal;
     }
     balances.elementCount = static_cast<int>(rowSlots.size());
-    if (balances.elementCount > kMaxBalanceSpecies || balances.speciesCount > kMaxBalanceSpecies) {
-        return state::kTooManyElements;
-    }
     for (std::size_t r = 0; r < rowSlots.size(); ++r) {
         for (std::size_t s = 0; s < species.size(); ++s) {
             const int count = counts[s].count[rowSlots[r]];
             balances.counts[r + 1][s + 1] = species[s].side == Side::Educt ? count : -count;
         }
+    }
+    if (balances.elementCount > kMaxBalanceSpecies || balances.speciesCount > kMaxBalanceSpecies) {
+        return state::kTooManyElements;
     }
     return code;
 }
@@ -169,7 +170,43 @@ StateCode SolveMatrix(const ElementBalances& balances, BalanceMatrix matrix, Coe
     return state::kOk;
 }
 
-StateCode SolveByMatrix(const ElementBalances& balances, Coefficients& coefficients) {
+// Beyond the matrix method's nine elements and species only the exact
+// solution balances.
+StateCode BalanceBeyondMatrix(const ElementBalances& balances, Coefficients& coefficients) {
+    const ExactBalance exact = BalanceExactly(balances);
+    switch (exact.outcome) {
+        case ExactOutcome::Balanced:
+            coefficients = exact.coefficients;
+            return state::kOk;
+        case ExactOutcome::Several:
+            return state::kSeveralSolutions;
+        case ExactOutcome::TooLarge:
+            return state::kNotSolvable;
+        default:
+            return state::kTooManyElements;
+    }
+}
+
+// The matrix method failed with `code`; single precision and the small
+// multiplier miss balances that the exact solution still finds.
+StateCode BalanceAfterMatrix(StateCode code, const ElementBalances& balances, Coefficients& coefficients) {
+    const ExactBalance exact = BalanceExactly(balances);
+    switch (exact.outcome) {
+        case ExactOutcome::Balanced:
+            coefficients = exact.coefficients;
+            return state::kOk;
+        case ExactOutcome::Several:
+            return state::kTrialMethod;
+        case ExactOutcome::TooLarge:
+            return state::kNotSolvable;
+        default:
+            return code;
+    }
+}
+
+}  // namespace
+
+StateCode BalanceByMatrix(const ElementBalances& balances, Coefficients& coefficients) {
     const int speciesCount = balances.speciesCount;
     const int elementCount = balances.elementCount;
     if (elementCount == speciesCount) return SolveMatrix(balances, MatrixOf(balances), coefficients);
@@ -184,18 +221,20 @@ StateCode SolveByMatrix(const ElementBalances& balances, Coefficients& coefficie
     return code;
 }
 
-}  // namespace
-
 StateCode BalanceEquation(const SpeciesList& species, FormulaState& formula, const ElementTable& elements,
                           ElementBalances& balances, Coefficients& coefficients) {
     coefficients.clear();
     std::vector<AtomCounts> counts;
     if (const StateCode code = ParseSpecies(species, formula, elements, counts)) return code;
     const StateCode survey = SurveyElements(species, counts, balances);
-    if (survey == state::kTooManyElements) return survey;
+    if (survey == state::kTooManyElements) return BalanceBeyondMatrix(balances, coefficients);
     if (balances.speciesCount > balances.elementCount) return state::kTrialMethod;
     if (survey != state::kOk) return survey;
-    return SolveByMatrix(balances, coefficients);
+    const StateCode code = BalanceByMatrix(balances, coefficients);
+    if (code == state::kNotSolvable || code == state::kNoIntegerSolution) {
+        return BalanceAfterMatrix(code, balances, coefficients);
+    }
+    return code;
 }
 
 bool IsBalance(const ElementBalances& balances, const Coefficients& coefficients) {

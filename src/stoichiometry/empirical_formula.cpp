@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/text_routines.h"
+#include "stoichiometry/conversion_text.h"
 #include "stoichiometry/equation_quantities.h"
 
 namespace rtx {
@@ -24,7 +24,7 @@ std::vector<std::string> EmpiricalFormulaLines(const std::vector<EmpiricalCompon
     const std::vector<std::string> padded = PaddedFormulas(formulas);
     std::vector<std::string> lines = {"Formel / Indizes normiert auf 1"};
     for (std::size_t k = 0; k < padded.size() && k < indices.size(); ++k) {
-        lines.push_back(padded[k] + " = " + Format("%12.5f", indices[k]));
+        lines.push_back(padded[k] + " = " + ResultNumber("%12.5f", indices[k]));
     }
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "stoichiometry/equation_commands.h"
 
 #include "platform/ui/cursor.h"
+#include "platform/ui/escape_poll.h"
 #include "platform/ui/message_box.h"
 #include "shell/button_rows.h"
 #include "shell/shared_dialogs.h"
@@ -15,12 +16,15 @@
 #include "stoichiometry/equation_quantities.h"
 #include "stoichiometry/formula_commands.h"
 #include "stoichiometry/kjeldahl.h"
+#include "stoichiometry/result_lines.h"
 #include "stoichiometry/titration.h"
 #include "stoichiometry/trial_balance.h"
 
 namespace rtx {
 
 namespace {
+
+constexpr const char* kBalanceCaption = "Reaktiongleichung aufstellen";
 
 void ShowStateMessage(State& state, StateCode code, std::string_view caption, ui::Window* owner) {
     StateMessage(code, state.dialogs.messageBuffer);
@@ -43,23 +47,32 @@ std::optional<int> AskCoefficientLevel(State& state, ui::Window* owner) {
 }
 
 // The trial method with the hourglass and the level it has reached in
-// SYMBOL_ROW.
-StateCode RunTrialMethod(State& state, const ElementBalances& balances, Coefficients& coefficients) {
-    std::optional<Coefficients> found;
+// SYMBOL_ROW; Escape cancels it, and then nothing is written.
+StateCode RunTrialMethod(State& state, const ElementBalances& balances, Coefficients& coefficients,
+                         ui::Window* owner) {
+    TrialResult result;
     {
         ui::WaitCursor hourglass;
         SetSymbolRowText(state, "Level 1 ...");
-        found = TrialBalance(balances, state.dialogs.coefficientLevel,
-                             [&state](int first) { SetSymbolRowText(state, Format("Level:%3d...", first)); });
+        result = CancellableTrialBalance(
+            balances, state.dialogs.coefficientLevel,
+            [&state](int first) { SetSymbolRowText(state, Format("Level:%3d...", first)); }, ui::PollEscape);
         SetSymbolRowText(state, "");
     }
-    if (!found) {
-        ui::MessageBox(state.shell.mainWindow, "Evtl. Koeffizientenlevel erhöhen !",
-                       "Keine Probierlösung gefunden !", ui::Icon::Error);
-        return state::kNotSolvable;
+    switch (result.end) {
+        case TrialEnd::Found:
+            coefficients = result.coefficients;
+            return state::kOk;
+        case TrialEnd::Cancelled:
+            ui::MessageBox(owner, "Probiermethode abgebrochen", kBalanceCaption, ui::Icon::Information);
+            state.dialogs.cancelFlag = true;
+            return state::kOk;
+        case TrialEnd::NotFound:
+            break;
     }
-    coefficients = *found;
-    return state::kOk;
+    ui::MessageBox(state.shell.mainWindow, "Evtl. Koeffizientenlevel erhöhen !",
+                   "Keine Probierlösung gefunden !", ui::Icon::Error);
+    return state::kNotSolvable;
 }
 
 // An underdetermined equation: the trial method if the user wants it.
@@ -69,7 +82,7 @@ StateCode OfferTrialMethod(State& state, const ElementBalances& balances, Coeffi
                                              ui::Icon::Question, ui::Buttons::YesNo);
     if (answer != ui::Answer::Yes) return state::kTrialMethod;
     if (!AskCoefficientLevel(state, owner)) return state::kOk;
-    return RunTrialMethod(state, balances, coefficients);
+    return RunTrialMethod(state, balances, coefficients, owner);
 }
 
 // ---- titration ----
@@ -156,11 +169,12 @@ void BalanceCommand(State& state, ui::Window* owner) {
     state.stoich.formula.stateCode = state::kOk;
     if (code == state::kTrialMethod) code = OfferTrialMethod(state, balances, coefficients, owner);
     if (code == state::kElementsUnequal) ShowStateMessage(state, code, "Gleichungsfehler", owner);
-    if (code == state::kNotSolvable || code == state::kNoIntegerSolution) {
-        ShowStateMessage(state, code, "Reaktiongleichung aufstellen", owner);
+    if (code == state::kNotSolvable || code == state::kNoIntegerSolution || code == state::kTooManyElements ||
+        code == state::kSeveralSolutions) {
+        ShowStateMessage(state, code, kBalanceCaption, owner);
     }
     if (code != state::kOk || state.dialogs.cancelFlag) return;
-    WriteWorkpadResult(
+    WriteWrappedResult(
         state.workpad, kBalanceTitle,
         BalanceResultLines(state.dialogs.currentEquation, BalancedEquationText(species, coefficients)));
     ShowWorkpad(state, owner);
@@ -201,7 +215,7 @@ void EquationQuantitiesCommand(State& state, ui::Window* owner) {
     RunQuantityDialog(state, owner);
     if (state.dialogs.cancelFlag) return;
     const double amount = state.stoich.usedAmount;
-    WriteWorkpadResult(state.workpad, kEquationQuantitiesTitle,
+    WriteWrappedResult(state.workpad, kEquationQuantitiesTitle,
                        EquationQuantityLines(state.dialogs.currentEquation, species, amount,
                                              SpeciesMasses(species, reference, amount)));
     ShowWorkpad(state, owner);
@@ -248,7 +262,7 @@ void TitrationCommand(State& state, ui::Window* owner) {
         owner);
     if (!sample) return;
     input.sample = *sample;
-    WriteWorkpadResult(state.workpad, kTitrationTitle,
+    WriteWrappedResult(state.workpad, kTitrationTitle,
                        TitrationLines(state.dialogs.currentEquation, species[titrator].formula,
                                       species[*titrand].formula, input, EvaluateTitration(input)));
     ShowWorkpad(state, owner);
@@ -280,7 +294,7 @@ void KjeldahlCommand(State& state, ui::Window* owner) {
     input.baseMillilitres = buffers.secondValue;
 
     const std::string line = KjeldahlResultLine(KjeldahlNitrogenPercent(input));
-    WriteWorkpadResult(state.workpad, line, {});
+    WriteWrappedResult(state.workpad, line, {});
     ui::MessageBox(owner, line, kKjeldahlCaption, ui::Icon::None);
 }
 
@@ -289,7 +303,7 @@ void EmpiricalFormulaCommand(State& state, ui::Window* owner) {
     state.dialogs.cancelFlag = false;
     const std::vector<EmpiricalComponent> components = AskEmpiricalComponents(state, owner);
     if (components.empty()) return;
-    WriteWorkpadResult(state.workpad, kEmpiricalTitle,
+    WriteWrappedResult(state.workpad, kEmpiricalTitle,
                        EmpiricalFormulaLines(components, EmpiricalIndices(components)));
     ShowWorkpad(state, owner);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/text_routines.h"
+#include "stoichiometry/conversion_text.h"
 
 namespace rtx {
 
@@ -27,11 +28,9 @@ std::vector<std::string> PaddedFormulas(const std::vector<std::string>& formulas
 
 std::vector<std::string> EquationQuantityLines(std::string_view equation, const SpeciesList& species,
                                                double amount, const std::vector<double>& masses) {
-    std::string used = Format("%12.5f", amount);
-    RemoveBlanks(used);
     std::vector<std::string> lines = {
         std::string(" ").append(equation),
-        " Eingesetzte Menge (r.S.) = " + used,
+        " Eingesetzte Menge (r.S.) = " + FieldNumber(kResultNumberChars, "%12.5f", amount),
         " ",
         " Formel / Mengenanteile",
     };
@@ -39,7 +38,7 @@ std::vector<std::string> EquationQuantityLines(std::string_view equation, const 
     for (const Species& one : species) formulas.push_back(one.formula);
     const std::vector<std::string> padded = PaddedFormulas(formulas);
     for (std::size_t p = 0; p < padded.size() && p < masses.size(); ++p) {
-        lines.push_back(" " + padded[p] + " = " + Format("%12.5f", masses[p]));
+        lines.push_back(" " + padded[p] + " = " + ResultNumber("%12.5f", masses[p]));
     }
     return lines;
 }

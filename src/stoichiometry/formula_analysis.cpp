@@ -9,25 +9,19 @@ namespace rtx {
 
 namespace {
 
-// A number field of a workpad line (69 characters) takes at most this many
-// characters; a larger value switches to exponent form rather than being cut.
-constexpr std::size_t kNumberFieldChars = 24;
-
 constexpr float kPercent = 100.0f;  // percent, single precision as in the original formulas
-
-std::string NumberField(const char* format, double x) { return FormatWithin(kNumberFieldChars, format, x); }
 
 std::string ElementLine(const ElementTable& elements, int slot, double elementMass, double molarMass,
                         double usedAmount) {
     const double share = elementMass / molarMass;
-    return " " + ElementSymbol(elements, slot) + " =    " + NumberField("%12.5f", share * usedAmount) + "  " +
-           NumberField("%9.5f", share * kPercent) + " %";
+    return " " + ElementSymbol(elements, slot) + " =    " + ResultNumber("%12.5f", share * usedAmount) +
+           "  " + ResultNumber("%9.5f", share * kPercent) + " %";
 }
 
 }  // namespace
 
 std::string MolarMassLine(std::string_view formula, double molarMass) {
-    return " Molmasse " + std::string(formula) + " = " + FieldNumber(kNumberFieldChars, "%12.5f", molarMass);
+    return " Molmasse " + std::string(formula) + " = " + FieldNumber(kResultNumberChars, "%12.5f", molarMass);
 }
 
 double UsedAmount(double amount, double purityPercent) { return amount * purityPercent / kPercent; }
@@ -36,7 +30,7 @@ std::vector<std::string> CompositionLines(const AtomCounts& counts, const Elemen
                                           std::string_view formula, double molarMass, double usedAmount) {
     std::vector<std::string> lines = {
         " Elementanteile von " + std::string(formula),
-        " Eingesetzte Menge (r.S.) = " + FieldNumber(kNumberFieldChars, "%12.5f", usedAmount),
+        " Eingesetzte Menge (r.S.) = " + FieldNumber(kResultNumberChars, "%12.5f", usedAmount),
         " ",
         " Element      Menge      %-Anteil ",
     };

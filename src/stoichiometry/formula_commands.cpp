@@ -8,6 +8,7 @@
 #include "shell/workpad.h"
 #include "shell/workpad_dialog.h"
 #include "stoichiometry/formula_analysis.h"
+#include "stoichiometry/result_lines.h"
 #include "stoichiometry/state_code.h"
 
 namespace rtx {
@@ -75,7 +76,7 @@ void MolarMassCommand(State& state, ui::Window* owner) {
     state.dialogs.cancelFlag = false;
     SetWorkpadLine(state.workpad, 0, state.dialogs.dialogTitle);
     if (!ReadFormula(state, owner)) return;
-    WriteWorkpadResult(state.workpad, state.dialogs.dialogTitle,
+    WriteWrappedResult(state.workpad, state.dialogs.dialogTitle,
                        {MolarMassLine(state.dialogs.currentFormula, state.dialogs.firstValue)});
     if (!state.dialogs.cancelFlag) ShowWorkpad(state, owner);
 }
@@ -89,7 +90,7 @@ void FormulaQuantitiesCommand(State& state, ui::Window* owner) {
     state.dialogs.dialogTitle = "Menge " + state.dialogs.currentFormula + " eingeben :";
     RunQuantityDialog(state, owner);
     if (state.dialogs.cancelFlag) return;
-    WriteWorkpadResult(
+    WriteWrappedResult(
         state.workpad, title,
         CompositionLines(state.stoich.formula.atomCounts, state.stoich.elements, state.dialogs.currentFormula,
                          state.dialogs.firstValue, state.stoich.usedAmount));

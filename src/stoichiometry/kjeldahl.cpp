@@ -1,6 +1,6 @@
 #include "stoichiometry/kjeldahl.h"
 
-#include "shell/text_routines.h"
+#include "stoichiometry/conversion_text.h"
 
 namespace rtx {
 
@@ -16,9 +16,7 @@ double KjeldahlNitrogenPercent(const KjeldahlInput& input) {
 }
 
 std::string KjeldahlResultLine(double nitrogenPercent) {
-    std::string value = Format("%12.5f", nitrogenPercent);
-    RemoveBlanks(value);
-    return "Ergebnis = " + value + " %";
+    return "Ergebnis = " + FieldNumber(kResultNumberChars, "%12.5f", nitrogenPercent) + " %";
 }
 
 }  // namespace rtx

@@ -24,6 +24,7 @@ constexpr std::array<std::string_view, kLastStateCode + 1> kStateTexts = {
     " Anzahl zu groß ! ",
     " Max. 15 Formeln in einer Gleichung erlaubt ! ",
     " Formel zu lang (max. 59 Zeichen) ! ",
+    "Die Gleichung hat mehrere unabhängige Lösungen.",
 };
 
 }  // namespace

@@ -15,10 +15,10 @@ inline constexpr StateCode kOk = 0, kFirstCharacter = 1, kEmpty = 2, kWaterMissi
                            kNotSolvable = 5, kCapitalExpected = 6, kUnknownCharacter = 7, kUnknownElement = 8,
                            kTrialMethod = 9, kNoEqualsSign = 10, kElementsUnequal = 11, kTooManyElements = 12,
                            kNoIntegerSolution = 13, kCountTooLarge = 14, kTooManySpecies = 15,
-                           kFormulaTooLong = 16;
+                           kFormulaTooLong = 16, kSeveralSolutions = 17;
 }  // namespace state
 
-inline constexpr StateCode kLastStateCode = 16;
+inline constexpr StateCode kLastStateCode = 17;
 
 // "" for 0 and unknown codes.
 std::string_view StateText(StateCode code);

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "shell/text_routines.h"
+#include "stoichiometry/conversion_text.h"
 
 namespace rtx {
 
@@ -23,15 +24,13 @@ double StandardDeviation(const std::vector<double>& values, double mean) {
 }
 
 std::string Compact(const char* format, double value) {
-    std::string text = Format(format, value);
-    RemoveBlanks(text);
-    return text;
+    return FieldNumber(kResultNumberChars, format, value);
 }
 
 // The content with its unit: "%9.4f mol/l " for a solution, "%9.4f % " for
 // the percentage of a weighed sample.
 std::string ContentText(double content, SampleMode mode) {
-    return Format("%9.4f", content) + (mode == SampleMode::Grams ? " % " : " mol/l ");
+    return ResultNumber("%9.4f", content) + (mode == SampleMode::Grams ? " % " : " mol/l ");
 }
 
 }  // namespace
@@ -71,14 +70,14 @@ std::vector<std::string> TitrationLines(std::string_view equation, std::string_v
     };
     for (std::size_t i = 0; i < result.masses.size(); ++i) {
         lines.push_back(Format("%2d. Titration =", static_cast<int>(i + 1)) +
-                        Format("%8.2f mg und", result.masses[i]) +
+                        ResultNumber("%8.2f", result.masses[i]) + " mg und" +
                         ContentText(result.contents[i], input.mode) + fd);
     }
     lines.push_back(" ");
-    lines.push_back(Format("   Mittelwert =%8.2f mg und", result.meanMass) +
+    lines.push_back("   Mittelwert =" + ResultNumber("%8.2f", result.meanMass) + " mg und" +
                     ContentText(result.meanContent, input.mode) + fd);
     if (result.masses.size() >= 2) {
-        lines.push_back(Format("   Standabw.  =%8.2f mg und", result.massDeviation) +
+        lines.push_back("   Standabw.  =" + ResultNumber("%8.2f", result.massDeviation) + " mg und" +
                         ContentText(result.contentDeviation, input.mode) + fd);
     }
     return lines;

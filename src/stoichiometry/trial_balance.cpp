@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "stoichiometry/exact_balance.h"
+
 namespace rtx {
 
 namespace {
@@ -105,10 +107,54 @@ int LastColumn(const Row& row, int columns) {
     return 0;
 }
 
+// The level display of a search whose first coefficient went from 1 up to
+// `value`.
+void ShowLevelsUpTo(const LevelDisplay& display, int& shown, int value) {
+    while (shown < value) display(++shown);
+}
+
+// The display of a search that found nothing: every first coefficient, then
+// the counter's wrap back to 1.
+void ShowSearchedInVain(const LevelDisplay& display, int& shown, int level) {
+    ShowLevelsUpTo(display, shown, level);
+    if (level > 1) display(1);
+}
+
+// Polls for a cancel at the start and then at most every
+// kTrialPollInterval; the clock is read only every few steps.
+class CancelWatch final {
+public:
+    explicit CancelWatch(const CancelPoll& poll) : poll_(poll) {}
+
+    bool Start() { return Poll(); }
+    bool Cancelled() const { return cancelled_; }
+    bool Step() {
+        if (cancelled_) return true;
+        if (++steps_ % kStepsPerClockRead != 0) return false;
+        if (std::chrono::steady_clock::now() - lastPoll_ < kTrialPollInterval) return false;
+        return Poll();
+    }
+
+private:
+    static constexpr unsigned kStepsPerClockRead = 64;
+
+    bool Poll() {
+        lastPoll_ = std::chrono::steady_clock::now();
+        cancelled_ = poll_ && poll_();
+        return cancelled_;
+    }
+
+    const CancelPoll& poll_;
+    std::chrono::steady_clock::time_point lastPoll_{};
+    unsigned steps_ = 0;
+    bool cancelled_ = false;
+};
+
 class TrialSearch final {
 public:
-    TrialSearch(std::vector<Row> rows, int columns, int level, const LevelDisplay& display)
-        : rows_(std::move(rows)), columns_(columns), level_(level), display_(display) {
+    TrialSearch(std::vector<Row> rows, int columns, int level, const LevelDisplay& display,
+                const CancelPoll& cancel)
+        : rows_(std::move(rows)), columns_(columns), level_(level), display_(display), cancel_(cancel) {
         std::erase_if(rows_, [columns](const Row& row) { return LastColumn(row, columns) == 0; });
         forcingRow_.fill(kNoRow);
         for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -118,12 +164,16 @@ public:
         ComputeRestRanges();
     }
 
-    std::optional<Coefficients> Run() {
+    TrialResult Run() {
         sums_.assign(rows_.size() * (columns_ + 1), 0);
-        if (Search(1)) return Coefficients(coefficients_.begin() + 1, coefficients_.begin() + columns_ + 1);
-        ShowFirstCoefficient(level_);
-        if (level_ > 1) display_(1);
-        return std::nullopt;
+        if (cancel_.Start()) return {TrialEnd::Cancelled, {}};
+        if (Search(1)) {
+            return {TrialEnd::Found,
+                    Coefficients(coefficients_.begin() + 1, coefficients_.begin() + columns_ + 1)};
+        }
+        if (cancel_.Cancelled()) return {TrialEnd::Cancelled, {}};
+        ShowSearchedInVain(display_, shownFirst_, level_);
+        return {TrialEnd::NotFound, {}};
     }
 
 private:
@@ -167,7 +217,9 @@ private:
         return true;
     }
 
+    // False also once the search is cancelled.
     bool Search(int column) {
+        if (cancel_.Step()) return false;
         if (column > columns_) return true;
         int first = 1;
         int last = level_;
@@ -175,8 +227,8 @@ private:
             first = last = ForcedValue(column);
             if (first == 0) return false;
         }
-        for (int value = first; value <= last; ++value) {
-            if (column == 1) ShowFirstCoefficient(value);
+        for (int value = first; value <= last && !cancel_.Step(); ++value) {
+            if (column == 1) ShowLevelsUpTo(display_, shownFirst_, value);
             if (Assign(column, value) && SearchOnFrom(column)) return true;
         }
         return false;
@@ -189,7 +241,7 @@ private:
         const SearchState state = StateAfter(column);
         if (deadEnds_.Contains(state)) return false;
         if (Search(column + 1)) return true;
-        deadEnds_.Insert(state);
+        if (!cancel_.Cancelled()) deadEnds_.Insert(state);
         return false;
     }
 
@@ -198,10 +250,6 @@ private:
         state[0] = column;
         for (std::size_t r = 0; r < rows_.size(); ++r) state[r + 1] = Sum(r, column);
         return state;
-    }
-
-    void ShowFirstCoefficient(int value) {
-        while (shownFirst_ < value) display_(++shownFirst_);
     }
 
     std::vector<Row> rows_;
@@ -215,22 +263,48 @@ private:
     std::vector<std::int64_t> sums_;  // per row, the sum over columns 1 to c
     std::array<int, kMaxUnknowns + 1> coefficients_{};
     DeadEnds deadEnds_;
+    CancelWatch cancel_;
     int shownFirst_ = 1;
 };
 
+// All balanced combinations are multiples of the one solution, if it is
+// positive; the first in counting order is the smallest.
+TrialResult AnswerFromExactSolution(const ExactBalance& exact, int level, const LevelDisplay& display) {
+    int shown = 1;
+    const Coefficients& c = exact.coefficients;
+    if (exact.outcome == ExactOutcome::Balanced && *std::max_element(c.begin(), c.end()) <= level) {
+        ShowLevelsUpTo(display, shown, c.front());
+        return {TrialEnd::Found, c};
+    }
+    ShowSearchedInVain(display, shown, level);
+    return {TrialEnd::NotFound, {}};
+}
+
 }  // namespace
 
-std::optional<Coefficients> TrialBalance(const ElementBalances& balances, int level,
-                                         const LevelDisplay& display) {
+TrialResult CancellableTrialBalance(const ElementBalances& balances, int level, const LevelDisplay& display,
+                                    const CancelPoll& cancel) {
     const int columns = balances.speciesCount;
     const int clampedLevel = std::clamp(level, 1, kMaxCoefficientLevel);
+    if (columns > kMaxUnknowns || balances.elementCount > kMaxUnknowns) {
+        return {TrialEnd::NotFound, {}};  // beyond what the search holds; balancing never asks for it
+    }
+    const ExactBalance exact = BalanceExactly(balances);
+    if (exact.outcome != ExactOutcome::Several) return AnswerFromExactSolution(exact, clampedLevel, display);
     const std::vector<Row> rows = RowsOf(balances);
     // The element rows stay as checks: with educts on one side and products
     // on the other their bounds are the tightest.
     std::vector<Row> searchRows = ReverseEchelon(rows, columns).value_or(std::vector<Row>{});
     searchRows.insert(searchRows.end(), rows.begin(), rows.end());
-    TrialSearch search(std::move(searchRows), columns, clampedLevel, display);
+    TrialSearch search(std::move(searchRows), columns, clampedLevel, display, cancel);
     return search.Run();
+}
+
+std::optional<Coefficients> TrialBalance(const ElementBalances& balances, int level,
+                                         const LevelDisplay& display) {
+    TrialResult result = CancellableTrialBalance(balances, level, display, {});
+    if (result.end != TrialEnd::Found) return std::nullopt;
+    return std::move(result.coefficients);
 }
 
 }  // namespace rtx

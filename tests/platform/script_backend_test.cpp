@@ -15,6 +15,7 @@
 #include "text/utf8.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursor.h"
+#include "platform/ui/escape_poll.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
@@ -607,6 +608,35 @@ TEST(ScriptBackend, ServicesWriteTheirEventsWithEscapedTexts) {
         run.Run(program);
         EXPECT_EQ(run.Transcript(), std::string(kOpened) + kServices + c.transcript + kClosed);
         EXPECT_TRUE(Contains(program.log, c.lineAdvance));
+        EXPECT_EQ(run.Backend().ExitStatus(), 0);
+    }
+}
+
+TEST(ScriptBackend, PollingForEscapeTakesOnlyAFollowingEscapeLine) {
+    const struct {
+        const char* name;
+        const char* script;
+        std::vector<bool> polls;
+        bool keyReachesWindow;  // the line not taken arrives as a key afterwards
+    } cases[] = {
+        {"escape taken at the first poll", "menu 17\nkey Escape", {true, false}, false},
+        {"another key stays for the window", "menu 17\nkey M", {false, false}, true},
+        {"escape among other keys stays", "menu 17\nkey Escape M", {false, false}, true},
+        {"nothing follows", "menu 17", {false, false}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToyProgram program;
+        std::vector<bool> polls;
+        program.main.commands[17] = [&](Window&) {
+            polls.push_back(PollEscape());
+            polls.push_back(PollEscape());
+        };
+        ScriptRun run(c.script);
+        run.Run(program);
+        EXPECT_EQ(polls, c.polls);
+        EXPECT_EQ(Contains(program.log, "keydown M") || Contains(program.log, "keydown Escape"),
+                  c.keyReachesWindow);
         EXPECT_EQ(run.Backend().ExitStatus(), 0);
     }
 }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -46,6 +47,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/escape_poll.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
@@ -413,6 +415,31 @@ TEST_F(BackendTest, KeysReachTheProcedureAsKeyDownThenCharacters) {
         PressKey(Client(window), c.key, c.modifiers, c.text);
         EXPECT_EQ(log.Take(), c.expected);
     }
+}
+
+TEST_F(BackendTest, PollingForEscapeRepaintsAndKeepsEveryOtherInputFromTheProgram) {
+    RecordingWindow& procedure = NewWindowProcedure("main");
+    int paints = 0;
+    procedure.onPaint = [&paints](ui::Painter&) { ++paints; };
+    ui::Window& window = OpenWindow(procedure);
+    ASSERT_TRUE(WaitFor([&paints] { return paints > 0; }));
+    log.Take();
+    const int paintsBefore = paints;
+    window.Invalidate();
+    QWidget& client = Client(window);
+    QCoreApplication::postEvent(&client, new QKeyEvent(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, "m"));
+    QCoreApplication::postEvent(
+        &client, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                                 Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(&QtWindow(window), new QCloseEvent());
+    QCoreApplication::postEvent(&client, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_TRUE(ui::PollEscape());
+    EXPECT_FALSE(ui::PollEscape());
+    EXPECT_TRUE(log.Take().empty()) << "no key, click or close reached the program";
+    EXPECT_GT(paints, paintsBefore) << "the window painted while polled";
+    EXPECT_TRUE(QtWindow(window).isVisible());
+    PressKey(client, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
+    EXPECT_EQ(log.Take(), (Lines{"main: key 77", "main: char 109"})) << "input flows again after the polls";
 }
 
 struct MouseCase {

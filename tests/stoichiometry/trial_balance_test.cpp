@@ -75,6 +75,42 @@ TEST_F(TrialBalanceTest, SearchesEachReachableStateOnce) {
     EXPECT_EQ(shown.back(), 1);
 }
 
+TEST_F(TrialBalanceTest, OneSolutionIsAnsweredWithoutASearch) {
+    int polls = 0;
+    std::vector<int> shown;
+    const TrialResult result = CancellableTrialBalance(
+        BalancesOf("Fe2O3 + C = Fe + CO2"), 5, [&shown](int first) { shown.push_back(first); },
+        [&polls] { return ++polls > 0; });
+    EXPECT_EQ(result.end, TrialEnd::Found);
+    EXPECT_EQ(BalancedEquationText(species, result.coefficients), "2Fe2O3+3C=4Fe+3CO2");
+    EXPECT_EQ(shown, std::vector<int>{2});
+    EXPECT_EQ(polls, 0);
+}
+
+TEST_F(TrialBalanceTest, APollSayingSoCancelsTheSearch) {
+    // Nine species of three elements: six independent solutions and 99^9
+    // combinations, far more than the search gets through in any patience.
+    const ElementBalances balances =
+        BalancesOf("Fe25Mg2 + Fe3Mg21Cl8 + Mg3ClFe12 = Fe26 + Fe9 + Cl + Mg6Cl5Fe4 + Mg3Cl6Fe6 + MgCl15");
+    const struct {
+        const char* name;
+        int cancellingPoll;
+    } cases[] = {{"at the start", 1}, {"while it runs", 3}};
+    for (const auto& c : cases) {
+        int polls = 0;
+        std::vector<int> shown;
+        const TrialResult result = CancellableTrialBalance(
+            balances, kMaxCoefficientLevel, [&shown](int first) { shown.push_back(first); },
+            [&polls, &c] { return ++polls == c.cancellingPoll; });
+        EXPECT_EQ(result.end, TrialEnd::Cancelled) << c.name;
+        EXPECT_TRUE(result.coefficients.empty()) << c.name;
+        EXPECT_EQ(polls, c.cancellingPoll) << c.name;
+        if (c.cancellingPoll == 1) {
+            EXPECT_TRUE(shown.empty()) << c.name;
+        }
+    }
+}
+
 // Element balances with random entries; small entries give many balances,
 // large ones make the elimination outgrow its bound.
 ElementBalances RandomBalances(std::mt19937& random, int species, int elements, int largest) {

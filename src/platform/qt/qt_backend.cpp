@@ -10,6 +10,7 @@
 
 #include "platform/qt/app_window.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/escape_poll.h"
 #include "platform/qt/file_chooser_dialog.h"
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/help_viewer.h"
@@ -162,6 +163,8 @@ void QtBackend::SetWaitCursor(bool on) {
         QApplication::restoreOverrideCursor();
     }
 }
+
+bool QtBackend::PollEscape() { return qt::PollEscape(); }
 
 Size QtBackend::ScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -52,6 +52,7 @@ public:
 
     void ShowHelp(std::string_view name, std::string_view text) override;
     void SetWaitCursor(bool on) override;
+    bool PollEscape() override;
     Size ScreenSize() override;
     void SetApplicationIcon(const Picture& picture) override;
 

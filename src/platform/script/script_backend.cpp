@@ -642,6 +642,15 @@ void ScriptBackend::SetWaitCursor(bool on) {
     transcript_.Write(on ? "cursor wait" : "cursor normal");
 }
 
+bool ScriptBackend::PollEscape() {
+    if (scriptOver_ || ProgramEnding() || next_ >= actions_.size()) return false;
+    const Action& action = actions_[next_];
+    const bool escape = action.kind == ActionKind::Key && action.keys.size() == 1 &&
+                        action.keys[0].virtualKey == vk::Escape && action.keys[0].modifier == Modifier::None;
+    if (escape) ++next_;
+    return escape;
+}
+
 // ---- making the backend ----
 
 namespace {

@@ -57,6 +57,8 @@ public:
 
     void ShowHelp(std::string_view name, std::string_view text) override;
     void SetWaitCursor(bool on) override;
+    // Takes a following "key Escape" line, so that a cancel does not depend on the machine's speed.
+    bool PollEscape() override;
     Size ScreenSize() override { return settings_.screen; }
     void SetApplicationIcon(const Picture&) override {}
 

@@ -42,6 +42,7 @@ public:
 
     virtual void ShowHelp(std::string_view name, std::string_view text) = 0;
     virtual void SetWaitCursor(bool on) = 0;
+    virtual bool PollEscape() = 0;
     virtual Size ScreenSize() = 0;
     virtual void SetApplicationIcon(const Picture& picture) = 0;
 };

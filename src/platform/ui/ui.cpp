@@ -3,6 +3,7 @@
 #include "platform/ui/backend.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursor.h"
+#include "platform/ui/escape_poll.h"
 #include "platform/ui/help.h"
 #include "platform/ui/screen.h"
 
@@ -54,6 +55,7 @@ PrintResult PrintPage(const PrintJob& job) { return CurrentBackend().PrintPage(j
 
 void ShowHelp(std::string_view name, std::string_view text) { CurrentBackend().ShowHelp(name, text); }
 void SetWaitCursor(bool on) { CurrentBackend().SetWaitCursor(on); }
+bool PollEscape() { return CurrentBackend().PollEscape(); }
 Size ScreenSize() { return CurrentBackend().ScreenSize(); }
 void SetApplicationIcon(const Picture& picture) { CurrentBackend().SetApplicationIcon(picture); }
 
