@@ -16,7 +16,6 @@ namespace rtx {
 namespace {
 
 constexpr int kCancel = 2;
-constexpr std::size_t kValueTextChars = 39;
 
 // The title line and the two labels of the two-field dialog UMRECHNUNG.
 void SetTitleAndLabels(ui::DialogHandle& dialog, const DialogBuffers& buffers) {
@@ -94,10 +93,12 @@ private:
 class TwoValueDialog final : public InputDialog {
 public:
     TwoValueDialog(State& state, const TwoValueOptions& options)
-        : InputDialog(state, options.name, options.owner), lowerPreset_(options.lowerPreset) {}
+        : InputDialog(state, options.name, options.owner),
+          upperPreset_(options.upperPreset),
+          lowerPreset_(options.lowerPreset) {}
     void OnInit(ui::DialogHandle& dialog) override {
         SetTitleAndLabels(dialog, state_.dialogs);
-        dialog.SetText(101, "");
+        dialog.SetText(101, upperPreset_);
         dialog.SetText(103, lowerPreset_ == LowerPreset::TextBuffer ? state_.dialogs.textBuffer : "");
         Centre(dialog);
         dialog.SetFocus(101);
@@ -117,6 +118,7 @@ private:
         Warn("Die zweite Eingabe fehlt. Bitte einen Wert eingeben.", "2. Eingabe undefiniert");
         dialog.SetFocus(103);
     }
+    std::string upperPreset_;
     LowerPreset lowerPreset_;
 };
 
@@ -147,7 +149,7 @@ private:
     }
     void OnOk(ui::DialogHandle& dialog) override {
         if (options_.kind == ValueKind::Text) {
-            state_.dialogs.textBuffer = dialog.Text(104, kValueTextChars);
+            state_.dialogs.textBuffer = dialog.Text(104, options_.textChars);
             dialog.End(1);
             return;
         }

@@ -39,6 +39,7 @@ struct TwoValueOptions {
     std::string_view name = "ZWEIER_DIALOG";
     LowerPreset lowerPreset = LowerPreset::Empty;
     ui::Window* owner = nullptr;
+    std::string_view upperPreset = {};
 };
 // ThirdValue from the upper field, SecondValue from the lower, which must not be blank.
 void RunTwoValueDialog(State& state, const TwoValueOptions& options);
@@ -50,8 +51,9 @@ struct OneValueOptions {
     std::string_view name = "WERT_DIALOG";
     ValuePreset preset = ValuePreset::Empty;
     ZeroValue zero = ZeroValue::Rejected;
-    ValueKind kind = ValueKind::Number;  // Text: up to 39 characters into TextBuffer, unchecked
+    ValueKind kind = ValueKind::Number;  // Text: up to textChars characters into TextBuffer, unchecked
     ui::Window* owner = nullptr;
+    std::size_t textChars = 39;
 };
 // FirstValue from one field; TextBuffer keeps the raw text.
 void RunOneValueDialog(State& state, const OneValueOptions& options);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "matrix/matrix_cursor.h"
+#include "matrix/matrix_store.h"
 #include "measurement/measurement_table.h"
 #include "numerics/function_parser.h"
 #include "platform/ui/dialog.h"
@@ -92,6 +94,8 @@ struct State {
     Workpad workpad;
     StoichiometryState stoich;
     MeasurementTable measurement;
+    MatrixStore matrix;
+    MatrixCursor matrixCursor;  // the matrix window's current cell and view; kept while it is closed
     NumericsState numerics;
     BiochemState biochem;
 };
