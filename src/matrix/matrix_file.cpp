@@ -2,20 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <vector>
+#include <optional>
 
 #include "matrix/matrix_extent.h"
-#include "matrix/matrix_save.h"
 #include "shell/text_routines.h"
+#include "text/line_reader.h"
+#include "text/safe_save.h"
+#include "text/utf8.h"
 
 namespace rtx {
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t kReadChunk = 64 * 1024;
 
 // Collects the rows of the file line by line.
 class RowCollector {
@@ -24,7 +21,9 @@ public:
 
     bool Full() const { return rows_ == kMatrixSize; }
 
-    void TakeLine(std::string_view line) {
+    // A line cut to its first 299 characters.
+    void TakeLine(std::string_view whole) {
+        const std::string_view line = utf8::CutToChars(whole, kMatrixLineChars);
         if (Full() || line.find(';') == std::string_view::npos) return;
         ++rows_;
         int field = 0;
@@ -71,48 +70,6 @@ private:
     int longest_ = 0;  // fields of the longest row
 };
 
-// Splits bytes into lines (LF, CR LF or CR end one), keeping the first 299
-// characters of each; the bytes may come in pieces.
-class LineSplitter {
-public:
-    explicit LineSplitter(RowCollector& rows) : rows_(rows) {}
-
-    void Feed(std::string_view bytes) {
-        if (atStart_) {
-            atStart_ = false;
-            if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-                bytes.remove_prefix(kByteOrderMark.size());
-        }
-        for (char c : bytes) {
-            if (c == '\n' && afterCr_) {
-                afterCr_ = false;
-                continue;
-            }
-            afterCr_ = c == '\r';
-            if (c == '\n' || c == '\r') {
-                EndLine();
-            } else if (line_.size() < kMatrixLineChars) {
-                line_ += c;
-            }
-        }
-    }
-
-    void Finish() {
-        if (!line_.empty()) EndLine();
-    }
-
-private:
-    void EndLine() {
-        rows_.TakeLine(line_);
-        line_.clear();
-    }
-
-    RowCollector& rows_;
-    std::string line_;
-    bool atStart_ = true;
-    bool afterCr_ = false;
-};
-
 std::string Number(double value) {
     std::string text = Format("%30.16E", value);
     RemoveBlanks(text);
@@ -129,9 +86,13 @@ int LastNonZeroRow(const ColumnVector& v) {
 
 MatrixFileContents ParseMatrixFile(std::string_view text, MatrixFileKind kind) {
     RowCollector rows(kind);
-    LineSplitter lines(rows);
-    lines.Feed(text);
-    lines.Finish();
+    std::string_view rest = WithoutByteOrderMark(text);
+    bool continuation = false;  // the pieces after the first of a long line are not read
+    while (!rest.empty() && !rows.Full()) {
+        const TextLine line = TakeLine(rest);
+        if (!continuation) rows.TakeLine(line.text);
+        continuation = line.cut;
+    }
     return rows.Contents();
 }
 
@@ -166,27 +127,24 @@ void ApplyMatrixFile(MatrixStore& store, const MatrixFileContents& contents) {
 }
 
 MatrixFileResult ReadMatrixFile(const std::string& path, MatrixFileKind kind, MatrixStore& store) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return MatrixFileResult::NotOpened;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return MatrixFileResult::NotOpened;
+    LineReader reader(path);
+    if (!reader.IsOpen()) return MatrixFileResult::NotOpened;
     RowCollector rows(kind);
-    LineSplitter lines(rows);
-    std::vector<char> chunk(kReadChunk);
-    while (!rows.Full() && file) {
-        file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        lines.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(file.gcount())));
+    bool continuation = false;
+    while (!rows.Full()) {
+        const std::optional<std::string> line = reader.NextLine();
+        if (!line) break;
+        if (!continuation) rows.TakeLine(*line);
+        continuation = reader.LastLineCut();
     }
-    if (file.bad()) return MatrixFileResult::NotOpened;
-    lines.Finish();
+    if (reader.Failed()) return MatrixFileResult::NotOpened;
     ApplyMatrixFile(store, rows.Contents());
     return MatrixFileResult::Done;
 }
 
 MatrixFileResult WriteMatrixFile(const std::string& path, MatrixFileKind kind, const MatrixStore& store) {
-    return SaveMatrixText(path, MatrixFileText(store, kind)) == MatrixSaveResult::Saved
-               ? MatrixFileResult::Done
-               : MatrixFileResult::NotSaved;
+    return SaveFile(path, MatrixFileText(store, kind)) == SaveResult::Saved ? MatrixFileResult::Done
+                                                                            : MatrixFileResult::NotSaved;
 }
 
 }  // namespace rtx

@@ -30,7 +30,8 @@ const ui::DialogTemplate& GlSelect() {
         d.size = {146, 137};
         d.controls = {
             Text(199, "", {8, 6, 130, 10}),
-            Label("bitte per Mausklick aus Liste auswählen :", {8, 18, 130, 10}),
+            // As wide as the dialog allows: the substitute font needs more than the list's width.
+            Label("bitte per Mausklick aus Liste auswählen :", {8, 18, 136, 10}),
             Control(ui::ControlKind::ListBox, 110, "", {8, 32, 130, 76}, ui::kVScroll),
             DefaultButton(1, "&OK", {48, 115, 50, 14}),
         };
@@ -46,8 +47,9 @@ const ui::DialogTemplate& TitraMlG() {
         d.caption = "Titration";
         d.size = {187, 52};
         d.controls = {
-            Label("Vorlagenart des Titranden definieren :", {8, 6, 171, 10}),
-            Label("Vorlage in ml eingeben oder als Einwaage in Gramm ?", {8, 17, 171, 10}),
+            // Closer to the left edge, so that the longer line fits in the substitute font.
+            Label("Vorlagenart des Titranden definieren :", {4, 6, 179, 10}),
+            Label("Vorlage in ml eingeben oder als Einwaage in Gramm ?", {4, 17, 179, 10}),
             DefaultButton(1, "&ml", {38, 32, 50, 14}),
             Button(2, "&Gramm", {99, 32, 50, 14}),
         };

@@ -1,6 +1,7 @@
 #include "resources/shell_dialogs.h"
 
 #include "resources/dialog_builder.h"
+#include "resources/main_menu.h"
 
 namespace rtx::res {
 
@@ -113,8 +114,14 @@ const ui::DialogTemplate& SymbolRow() {
         d.hasCaption = false;
         d.role = ui::DialogRole::ButtonRow;
         d.controls.push_back(Shade({0, 0, 645, 1}));
-        for (int i = 0; i < 10; ++i)
-            d.controls.push_back(PictureButton(550 + 10 * i, {4 + 16 * i, 4, 14, 14}));
+        int x = 4;
+        for (const auto& [button, command] : kSymbolRowCommands) {
+            ui::ControlTemplate picture = PictureButton(button, {x, 4, 14, 14});
+            // The button says what it does in the words of its menu command.
+            picture.tooltip = ui::PlainMenuText(ui::FindMenuCommand(RetortixMenu(), command)->text);
+            d.controls.push_back(std::move(picture));
+            x += 16;
+        }
         d.controls.push_back(Text(65520, "", {170, 6, 300, 10}));
         d.controls.push_back(Shade({0, 21, 645, 1}));
         return d;
@@ -126,8 +133,13 @@ const ui::DialogTemplate& ElementPlot() {
     static const ui::DialogTemplate dialog = [] {
         ui::DialogTemplate d = Dialog("ELEMENT_PLOT", "Plot", {19, 85});
         d.role = ui::DialogRole::ButtonRow;
-        for (int i = 0; i < 4; ++i)
-            d.controls.push_back(PictureButton(700 + 10 * i, {2, 2 + 20 * i, 15, 17}));
+        constexpr std::array<const char*, 4> kTooltips = {"Kurventyp des Graphen", "Bemaßung des Graphen",
+                                                          "Zoom zurücksetzen", "Graph als Bild speichern"};
+        for (int i = 0; i < 4; ++i) {
+            ui::ControlTemplate picture = PictureButton(700 + 10 * i, {2, 2 + 20 * i, 15, 17});
+            picture.tooltip = kTooltips[static_cast<std::size_t>(i)];
+            d.controls.push_back(std::move(picture));
+        }
         return d;
     }();
     return dialog;

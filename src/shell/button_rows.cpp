@@ -1,8 +1,5 @@
 #include "shell/button_rows.h"
 
-#include <array>
-#include <utility>
-
 #include "resources/shell_dialogs.h"
 #include "shell/main_window.h"
 
@@ -12,25 +9,11 @@ namespace {
 
 constexpr int kSymbolRowText = 65520;
 
-// Each button of SYMBOL_ROW stands for a main menu command.
-constexpr std::array<std::pair<int, int>, 10> kSymbolButtons = {{
-    {550, 104},
-    {560, 103},
-    {570, 126},
-    {580, 132},
-    {590, 916},
-    {600, 128},
-    {610, 124},
-    {620, 125},
-    {630, 147},
-    {640, 134},
-}};
-
 }  // namespace
 
 void SymbolRow::OnCommand(ui::DialogHandle&, int id, ui::Notification notification) {
     if (notification != ui::Notification::Clicked) return;
-    for (const auto& [button, command] : kSymbolButtons) {
+    for (const auto& [button, command] : res::kSymbolRowCommands) {
         if (button == id) RunMainCommand(state_, command);
     }
 }

@@ -1,6 +1,7 @@
 #include "shell/help_files.h"
 
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include "platform/ui/help.h"
@@ -12,6 +13,8 @@ namespace rtx {
 namespace {
 
 constexpr std::string_view kQuickOverview = "LIESMICH.HLP";
+// Help texts are a few kilobytes; anything this large is no help file.
+constexpr std::uintmax_t kLargestHelpFile = 4 * 1024 * 1024;
 
 constexpr std::array<std::pair<int, std::string_view>, 19> kHelpTable = {{
     {155, "RTX_HELP/RKW_WHAT.HLP"}, {135, "RTX_HELP/FORMEL.HLP"},   {142, "RTX_HELP/WORKPAD.HLP"},
@@ -23,15 +26,31 @@ constexpr std::array<std::pair<int, std::string_view>, 19> kHelpTable = {{
     {167, "RTX_HELP/USERIDEA.HLP"},
 }};
 
+bool IsRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
 // The quick overview lives in the working folder; the copy shipped with the
 // program stands in when the working folder has none.
-std::optional<std::string> ReadHelpText(const State& state, std::string_view name) {
+std::string HelpPath(const State& state, std::string_view name) {
     const std::string folder = state.shell.programFolder + "/";
     if (name == kQuickOverview) {
-        if (auto text = ReadTextFile(std::string(name))) return text;
-        return ReadTextFile(folder + "RTX_HELP/" + std::string(name));
+        if (IsRegularFile(std::string(name))) return std::string(name);
+        return folder + "RTX_HELP/" + std::string(name);
     }
-    return ReadTextFile(folder + std::string(name));
+    return folder + std::string(name);
+}
+
+bool TooLarge(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return !error && size > kLargestHelpFile;
+}
+
+void ShowHelpFailure(State& state, std::string_view name, std::string_view reason) {
+    const std::string message = "Die Hilfedatei " + std::string(name) + " " + std::string(reason);
+    ui::MessageBox(state.shell.mainWindow, message, "Hilfe nicht verfügbar", ui::Icon::Warning);
 }
 
 }  // namespace
@@ -44,10 +63,14 @@ std::optional<std::string_view> HelpFileOfCommand(int command) {
 }
 
 void OpenHelpFile(State& state, std::string_view name) {
-    const std::optional<std::string> text = ReadHelpText(state, name);
+    const std::string path = HelpPath(state, name);
+    if (TooLarge(path)) {
+        ShowHelpFailure(state, name, "ist zu groß.");
+        return;
+    }
+    const std::optional<std::string> text = ReadTextFile(path);
     if (!text) {
-        const std::string message = "Die Hilfedatei " + std::string(name) + " wurde nicht gefunden.";
-        ui::MessageBox(state.shell.mainWindow, message, "Hilfe nicht verfügbar", ui::Icon::Warning);
+        ShowHelpFailure(state, name, "wurde nicht gefunden.");
         return;
     }
     ui::ShowHelp(name, *text);

@@ -1,10 +1,10 @@
 #include "shell/workpad.h"
 
-#include <fstream>
-
 #include "platform/ui/clipboard.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
 #include "shell/text_routines.h"
+#include "text/safe_save.h"
 
 namespace rtx {
 
@@ -13,6 +13,11 @@ constexpr const char* kLineEnd = "\r\n";
 constexpr int kFirstResultLine = 2;
 constexpr int kPageMarginTwips = 720;
 constexpr int kPrintFontTwips = 200;
+
+void ShowNoPrinter(ui::Window* owner) {
+    ui::MessageBox(owner, "Kein Drucker eingerichtet", "Drucken", ui::Icon::Warning);
+}
+
 }  // namespace
 
 void SetWorkpadLine(Workpad& workpad, int index, std::string_view text) {
@@ -54,27 +59,25 @@ std::string WorkpadText(const Workpad& workpad) {
 }
 
 FileResult ResetWorkpadFile(const std::string& path) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return FileResult::NotOpened;
-    file << kLineEnd;
-    return file ? FileResult::Written : FileResult::NotOpened;
+    return SaveFile(path, kLineEnd) == SaveResult::Saved ? FileResult::Written : FileResult::Failed;
 }
 
 FileResult AppendWorkpadFile(const Workpad& workpad, const std::string& path) {
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    if (!file) return FileResult::NotOpened;
-    file << WorkpadText(workpad);
-    return file ? FileResult::Written : FileResult::NotOpened;
+    return AppendFile(path, WorkpadText(workpad)) == SaveResult::Saved ? FileResult::Written
+                                                                       : FileResult::Failed;
 }
 
 void CopyWorkpadToClipboard(const Workpad& workpad) { ui::SetClipboardText(WorkpadText(workpad)); }
 
-void PrintWorkpad(const Workpad& workpad) {
+void PrintWorkpad(const Workpad& workpad, ui::Window* owner) {
     ui::PrintJob job;
     job.name = "RKW-Workpad Print";
     job.font = ui::PrintFont{kPrintFontTwips, true};
     const std::optional<int> advance = ui::DefaultPrinterLineAdvance(job.font);
-    if (!advance) return;
+    if (!advance) {
+        ShowNoPrinter(owner);
+        return;
+    }
     const std::vector<int> chosen = ChosenWorkpadLines(workpad);
     // Every line advances y, so a printed selection keeps the lines' positions.
     int y = kPageMarginTwips;
@@ -85,7 +88,8 @@ void PrintWorkpad(const Workpad& workpad) {
             ++next;
         }
     }
-    ui::PrintPage(job);
+    // The printer may have gone since its line advance was asked for.
+    if (ui::PrintPage(job) == ui::PrintResult::NoPrinter) ShowNoPrinter(owner);
 }
 
 }  // namespace rtx

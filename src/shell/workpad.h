@@ -8,6 +8,10 @@
 
 #include "shell/state.h"
 
+namespace ui {
+class Window;
+}
+
 namespace rtx {
 
 inline constexpr const char* kWorkpadFileName = "RTX.TXT";
@@ -27,14 +31,17 @@ std::vector<int> ChosenWorkpadLines(const Workpad& workpad);
 // The chosen lines, each followed by CR LF.
 std::string WorkpadText(const Workpad& workpad);
 
-enum class FileResult { Written, NotOpened };
+enum class FileResult { Written, Failed };
 
-// Empties RTX.TXT in the working folder, leaving one line end.
+// Empties RTX.TXT in the working folder, leaving one line end; a failure
+// keeps the old file.
 FileResult ResetWorkpadFile(const std::string& path = kWorkpadFileName);
-// Appends the chosen lines to RTX.TXT; a file that cannot be opened gets nothing.
+// Appends the chosen lines to RTX.TXT; when a write fails the file is cut
+// back to what it held before.
 FileResult AppendWorkpadFile(const Workpad& workpad, const std::string& path = kWorkpadFileName);
 void CopyWorkpadToClipboard(const Workpad& workpad);
-// The default printer of the system; none configured prints nothing, silently.
-void PrintWorkpad(const Workpad& workpad);
+// The default printer of the system; without one nothing is printed and the
+// user is told so in a box owned by owner.
+void PrintWorkpad(const Workpad& workpad, ui::Window* owner);
 
 }  // namespace rtx

@@ -4,6 +4,7 @@
 
 #include "resources/shell_dialogs.h"
 #include "shell/centre_dialog.h"
+#include "shell/save_failure.h"
 #include "shell/workpad.h"
 
 namespace rtx {
@@ -18,7 +19,8 @@ constexpr int kClose = 1;
 
 class WorkpadDialog final : public ui::DialogProcedure {
 public:
-    WorkpadDialog(State& state, std::string_view name) : state_(state), name_(name) {}
+    WorkpadDialog(State& state, std::string_view name, ui::Window* owner)
+        : state_(state), name_(name), owner_(owner) {}
     std::string_view Name() const override { return name_; }
 
     void OnInit(ui::DialogHandle& dialog) override {
@@ -40,7 +42,7 @@ public:
         switch (id) {
             case kToFile:
                 TakeSelection(dialog);
-                AppendWorkpadFile(state_.workpad);
+                if (AppendWorkpadFile(state_.workpad) == FileResult::Failed) ShowSaveFailure(owner_);
                 dialog.End(1);
                 break;
             case kToClipboard:
@@ -50,7 +52,7 @@ public:
                 break;
             case kToPrinter:
                 TakeSelection(dialog);
-                PrintWorkpad(state_.workpad);
+                PrintWorkpad(state_.workpad, owner_);
                 dialog.End(1);
                 break;
             case kClose:
@@ -75,13 +77,14 @@ private:
 
     State& state_;
     std::string_view name_;
+    ui::Window* owner_;
 };
 
 }  // namespace
 
 void ShowWorkpad(State& state, ui::Window* owner, std::string_view procedureName) {
     state.dialogs.cancelFlag = false;
-    WorkpadDialog dialog(state, procedureName);
+    WorkpadDialog dialog(state, procedureName, owner);
     ui::RunModalDialog(res::Zpad(), dialog, owner);
 }
 

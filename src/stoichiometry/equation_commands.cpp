@@ -4,6 +4,7 @@
 #include "platform/ui/escape_poll.h"
 #include "platform/ui/message_box.h"
 #include "shell/button_rows.h"
+#include "shell/save_failure.h"
 #include "shell/shared_dialogs.h"
 #include "shell/text_routines.h"
 #include "shell/workpad.h"
@@ -195,7 +196,7 @@ void SaveEquationCommand(State& state, ui::Window* owner) {
     if (state.dialogs.cancelFlag || state.dialogs.fileName.empty()) return;
     RemoveBlanks(state.dialogs.currentEquation);
     if (WriteEquationFile(state.dialogs.fileName, state.dialogs.currentEquation) == WriteResult::Failed) {
-        ui::MessageBox(owner, "Datei konnte nicht gespeichert werden", "Dateifehler", ui::Icon::Warning);
+        ShowSaveFailure(owner);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "stoichiometry/equation_file.h"
 
-#include <fstream>
-
 #include "shell/text_file.h"
 #include "shell/text_routines.h"
+#include "text/line_reader.h"
+#include "text/safe_save.h"
 
 namespace rtx {
 
@@ -13,18 +13,21 @@ std::string EquationOfFileText(std::string_view text) {
     return std::string(CutToChars(line, kEquationFileChars));
 }
 
+namespace {
+
+// Enough bytes for a byte-order mark and the longest equation in UTF-8.
+constexpr std::size_t kEquationFileBytes = 3 + 4 * kEquationFileChars;
+
+}  // namespace
+
 std::optional<std::string> ReadEquationFile(const std::string& path) {
-    const std::optional<std::string> text = ReadTextFile(path);
-    if (!text) return std::nullopt;
-    return EquationOfFileText(*text);
+    const std::optional<std::string> start = ReadFileStart(path, kEquationFileBytes);
+    if (!start) return std::nullopt;
+    return EquationOfFileText(DecodeText(WithoutByteOrderMark(*start)));
 }
 
 WriteResult WriteEquationFile(const std::string& path, std::string_view equation) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return WriteResult::Failed;
-    file << equation;
-    file.close();
-    return file ? WriteResult::Written : WriteResult::Failed;
+    return SaveFile(path, equation) == SaveResult::Saved ? WriteResult::Written : WriteResult::Failed;
 }
 
 }  // namespace rtx

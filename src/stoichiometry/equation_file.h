@@ -16,7 +16,8 @@ inline constexpr std::size_t kEquationFileChars = 79;
 // after 79 characters.
 std::string EquationOfFileText(std::string_view text);
 
-// The equation stored in a file; nothing when the file cannot be read.
+// The equation stored in a file, read no further than its first line can
+// reach; nothing when the file cannot be read.
 std::optional<std::string> ReadEquationFile(const std::string& path);
 
 enum class WriteResult { Written, Failed };

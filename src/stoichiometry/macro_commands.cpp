@@ -1,6 +1,7 @@
 #include "stoichiometry/macro_commands.h"
 
 #include "platform/ui/message_box.h"
+#include "shell/save_failure.h"
 #include "shell/shared_dialogs.h"
 #include "stoichiometry/formula_macro.h"
 #include "stoichiometry/macro_dialogs.h"
@@ -47,7 +48,10 @@ void LoadMacrosCommand(State& state, ui::Window* owner) {
 void SaveMacrosCommand(State& state, ui::Window* owner) {
     const std::optional<std::string> path = ChooseMacroFile(state, FileDialogMode::Save, owner);
     if (!path) return;
-    WriteMacroFile(*path, MacrosOf(state.stoich.elements, state.stoich.macroNames));
+    if (WriteMacroFile(*path, MacrosOf(state.stoich.elements, state.stoich.macroNames)) !=
+        MacroFileResult::Done) {
+        ShowSaveFailure(owner);
+    }
 }
 
 }  // namespace rtx

@@ -6,6 +6,7 @@
 
 #include "shell/text_file.h"
 #include "shell/text_routines.h"
+#include "text/safe_save.h"
 
 namespace rtx {
 
@@ -116,11 +117,8 @@ MacroFileResult ReadMacroFile(const std::string& path, MacroSet& macros) {
 }
 
 MacroFileResult WriteMacroFile(const std::string& path, const MacroSet& macros) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return MacroFileResult::Failed;
-    const std::string bytes = EncodeMacroFile(macros);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return file ? MacroFileResult::Done : MacroFileResult::Failed;
+    return SaveFile(path, EncodeMacroFile(macros)) == SaveResult::Saved ? MacroFileResult::Done
+                                                                        : MacroFileResult::Failed;
 }
 
 }  // namespace rtx

@@ -1,12 +1,12 @@
 #include "stoichiometry/tex_commands.h"
 
-#include <fstream>
-
 #include "platform/ui/message_box.h"
+#include "shell/save_failure.h"
 #include "shell/shared_dialogs.h"
-#include "shell/text_file.h"
 #include "stoichiometry/tex_dialogs.h"
 #include "stoichiometry/tex_generator.h"
+#include "text/line_reader.h"
+#include "text/safe_save.h"
 
 namespace rtx {
 
@@ -22,14 +22,6 @@ std::optional<std::string> ChooseFile(State& state, FileDialogMode mode, std::st
 
 std::optional<std::string> ChooseTexFile(State& state, ui::Window* owner) {
     return ChooseFile(state, FileDialogMode::Save, "*.TEX", "TeX-Ausgabe (*.TEX)", owner);
-}
-
-// The blocks already carry their CR LF line ends.
-bool WriteTex(const std::string& path, const std::string& tex) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file << tex;
-    return static_cast<bool>(file);
 }
 
 // The equation dialog until the brackets of the equation pair up.
@@ -50,7 +42,10 @@ void TexEquationCommand(State& state, ui::Window* owner) {
     if (state.dialogs.cancelFlag || !ReadBalancedEquation(state, owner)) return;
     const std::optional<std::string> output = ChooseTexFile(state, owner);
     if (!output) return;
-    WriteTex(*output, TexBlock(state.dialogs.currentEquation, settings));
+    // The block already carries its CR LF line ends.
+    if (SaveFile(*output, TexBlock(state.dialogs.currentEquation, settings)) == SaveResult::Failed) {
+        ShowSaveFailure(owner);
+    }
 }
 
 void TexGeneratorCommand(State& state, ui::Window* owner) {
@@ -63,11 +58,22 @@ void TexGeneratorCommand(State& state, ui::Window* owner) {
     state.dialogs.currentEquation = *input;
     const std::optional<std::string> output = ChooseTexFile(state, owner);
     if (!output) return;
-    // The whole input is read first, so the output may even replace it.
-    const std::optional<std::string> text = ReadTextFile(*input);
-    if (!text) return;
-    const GeneratorResult result = GenerateTex(*text, settings);
-    if (WriteTex(*output, result.tex)) state.dialogs.currentEquation = result.lastLine;
+    // The input is read line by line into the temporary file, which replaces
+    // the output only at the end: the output may even be the input itself.
+    LineReader reader(*input);
+    if (!reader.IsOpen()) return;
+    TexGenerator generator(settings);
+    const SaveResult saved = SaveFile(*output, [&](SaveSink& sink) {
+        while (const std::optional<std::string> line = reader.NextLine()) {
+            if (!sink.Write(generator.AddLine(*line))) return false;
+        }
+        return !reader.Failed();
+    });
+    if (saved == SaveResult::Failed) {
+        ShowSaveFailure(owner);
+        return;
+    }
+    state.dialogs.currentEquation = generator.LastLine();
 }
 
 }  // namespace rtx

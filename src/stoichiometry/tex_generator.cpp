@@ -1,44 +1,43 @@
 #include "stoichiometry/tex_generator.h"
 
 #include "shell/text_routines.h"
+#include "text/line_reader.h"
 
 namespace rtx {
 
-namespace {
-
-void AppendPieces(std::vector<std::string>& pieces, std::string_view line) {
-    if (line.empty()) {
-        pieces.emplace_back();
-        return;
-    }
+std::vector<std::string> LinePieces(std::string_view line) {
+    if (line.empty()) return {std::string()};
+    std::vector<std::string> pieces;
     while (!line.empty()) {
         const std::string_view piece = CutToChars(line, kGeneratorLineChars);
         pieces.emplace_back(piece);
         line.remove_prefix(piece.size());
     }
+    return pieces;
 }
-
-bool Skipped(std::string_view piece) { return piece.empty() || piece.front() == '\r'; }
-
-}  // namespace
 
 std::vector<std::string> GeneratorLines(std::string_view text) {
     std::vector<std::string> pieces;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        AppendPieces(pieces, text.substr(0, end));
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
+        for (std::string& piece : LinePieces(TakeLine(text).text)) pieces.push_back(std::move(piece));
     }
     return pieces;
 }
 
-GeneratorResult GenerateTex(std::string_view text, const TexSettings& settings) {
-    GeneratorResult result;
-    for (const std::string& piece : GeneratorLines(text)) {
-        result.lastLine = piece;
-        if (!Skipped(piece)) result.tex += TexBlock(piece, settings);
+std::string TexGenerator::AddLine(std::string_view line) {
+    std::string tex;
+    for (std::string& piece : LinePieces(line)) {
+        if (!piece.empty()) tex += TexBlock(piece, settings_);
+        lastLine_ = std::move(piece);
     }
+    return tex;
+}
+
+GeneratorResult GenerateTex(std::string_view text, const TexSettings& settings) {
+    TexGenerator generator(settings);
+    GeneratorResult result;
+    while (!text.empty()) result.tex += generator.AddLine(TakeLine(text).text);
+    result.lastLine = generator.LastLine();
     return result;
 }
 

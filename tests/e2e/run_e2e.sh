@@ -3,23 +3,41 @@
 # transcript with NAME.expected. Files in NAME.files/ are copied into the
 # folder first (a folder "home" among them replaces the program folder);
 # files in NAME.after/ must equal the folder's files afterwards; NAME.status
-# holds the exit status when it is not 0.
+# holds the exit status when it is not 0; NAME.limit holds a file size limit
+# in KiB for the program (its writes beyond it fail as on a full disk; the
+# transcript goes through a pipe, which the limit does not touch). With a
+# fourth argument "read-only" the folder and its files are made read-only
+# instead, and the program runs as nobody when the runner is root (root
+# writes into read-only folders); the transcript must be the same.
 set -u
-program=$1 home=$2 script=$3
+program=$1 home=$2 script=$3 mode=${4:-}
 dir=$(dirname "$script") name=$(basename "$script" .rtx)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d) out=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work" "$out"' EXIT
 [ -d "$dir/$name.files" ] && cp -r "$dir/$name.files/." "$work/"
 cd "$work" || exit 1
 [ -d "$work/home" ] && home="$work/home"
-"$program" --home "$home" --script "$script" > transcript.txt 2> stderr.txt
-status=$?
+run=("$program" --home "$home" --script "$script")
+if [ "$mode" = read-only ]; then
+  chmod -R a-w "$work"
+  chmod a+rx "$work"
+  [ "$(id -u)" = 0 ] && run=(setpriv --reuid=65534 --regid=65534 --clear-groups "${run[@]}")
+  "${run[@]}" 2> "$out/stderr.txt" | cat > "$out/transcript.txt"
+  status=${PIPESTATUS[0]}
+elif [ -f "$dir/$name.limit" ]; then
+  limit=$(cat "$dir/$name.limit")
+  (trap '' XFSZ; ulimit -f "$limit"; exec "${run[@]}") 2> "$out/stderr.txt" | cat > "$out/transcript.txt"
+  status=${PIPESTATUS[0]}
+else
+  "${run[@]}" > "$out/transcript.txt" 2> "$out/stderr.txt"
+  status=$?
+fi
 expected_status=0
 [ -f "$dir/$name.status" ] && expected_status=$(cat "$dir/$name.status")
 failed=0
-if ! diff -u "$dir/$name.expected" transcript.txt; then failed=1; fi
+if ! diff -u "$dir/$name.expected" "$out/transcript.txt"; then failed=1; fi
 if [ "$status" != "$expected_status" ]; then
-  echo "exit status $status, expected $expected_status"; cat stderr.txt; failed=1
+  echo "exit status $status, expected $expected_status"; cat "$out/stderr.txt"; failed=1
 fi
 if [ -d "$dir/$name.after" ]; then
   for f in "$dir/$name.after"/*; do

@@ -12,7 +12,6 @@
 
 #include "platform/script/key_names.h"
 #include "platform/script/script_reader.h"
-#include "text/utf8.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/escape_poll.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
+#include "text/utf8.h"
 
 namespace ui::script {
 namespace {
@@ -357,8 +357,8 @@ TEST(ScriptBackend, ALineThatDoesNotFitEndsTheScriptWithStatusTwo) {
         {"file while idle", "file a.txt",
          "error line 1: \"file\" passt nicht: es ist keine Dateiauswahl offen"},
         {"unknown menu command", "menu 99", "error line 1: Das Menü von \"main\" hat keinen Befehl 99"},
-        {"window not open, at its use", "window plot\n\nmenu 11",
-         "error line 3: Das Fenster \"plot\" ist nicht offen"},
+        {"window not open, at that line", "resize 10 10\nwindow plot\n\nmenu 11",
+         "error line 2: Das Fenster \"plot\" ist nicht offen"},
         {"click outside the client area", "click 1024 5",
          "error line 1: Der Punkt 1024 5 liegt nicht im Fenster \"main\" (1024 x 768)"},
         {"resize beyond the screen", "resize 2000 100",
@@ -753,6 +753,40 @@ TEST(ScriptBackend, TitlesAndMessagesAreEscapedInTheTranscript) {
               "window open main \"Meß \\\"Fenster\\\"\\r\"\n"
               "message error \"Fehler \\\\ 1\" \"Zeile 1\\nZeile 2\\t\\\"x\\\"\"\n" +
                   std::string(kClosed));
+}
+
+// A stream that takes so many characters and then fails, as a full disk does.
+class FillingBuffer final : public std::streambuf {
+public:
+    explicit FillingBuffer(std::size_t room) : room_(room) {}
+    std::string taken;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()) || taken.size() >= room_)
+            return traits_type::eof();
+        taken += traits_type::to_char_type(c);
+        return c;
+    }
+
+private:
+    std::size_t room_;
+};
+
+TEST(ScriptBackend, ATranscriptThatCannotBeWrittenEndsTheRunWithStatusTwo) {
+    FillingBuffer buffer(std::string(kOpened).size() + 5);
+    std::ostream out(&buffer);
+    ScriptBackend backend(ReadScript("show clipboard\nmenu 11\nmenu 11\n"), out);
+    InstallBackend(&backend);
+    ToyProgram program;
+    ::testing::internal::CaptureStderr();
+    CreateAppWindow(program.MainSpec(), program.main);
+    RunEventLoop();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    InstallBackend(nullptr);
+    EXPECT_EQ(backend.ExitStatus(), 2);
+    EXPECT_EQ(errors, "Die Mitschrift lässt sich nicht schreiben\n");
+    EXPECT_FALSE(Contains(program.log, "command 11")) << "the script went on without its transcript";
 }
 
 struct SourceCase {

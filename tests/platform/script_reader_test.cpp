@@ -114,6 +114,17 @@ TEST(ReadScript, SkipsCommentsAndBlankLinesButCountsThem) {
     EXPECT_EQ(script.actions[1].line, 6);
 }
 
+TEST(ReadScript, CrAloneEndsALineAndAnOverlongLineIsRefusedWhole) {
+    const Script script = ReadScript("menu 1\rpress 2\r\rmenu " + std::string(70000, '1') + "\rpress 3");
+    ASSERT_EQ(script.actions.size(), 4u);
+    EXPECT_EQ(script.actions[1].line, 2);
+    EXPECT_EQ(script.actions[2].kind, ActionKind::Invalid);
+    EXPECT_EQ(script.actions[2].line, 4);
+    EXPECT_EQ(script.actions[2].text, "Die Zeile ist länger als 65536 Bytes");
+    EXPECT_EQ(script.actions[3].line, 5);
+    EXPECT_EQ(script.actions[3].numbers, std::vector<int>{3});
+}
+
 TEST(ReadScript, ReadsDirectivesOnlyAtTheStart) {
     const Script script = ReadScript("# settings\nscreen 800 600\nprinter none\nmenu 1\nscreen 640 480\n");
     EXPECT_EQ(script.settings.screen.width, 800);

@@ -235,7 +235,8 @@ const ui::Picture& RedPicture() {
 ui::ControlTemplate Control(int id, ui::ControlKind kind, std::string text, ui::Rect rect,
                             unsigned style = ui::kStyleNone) {
     return {id,   kind,  std::move(text),
-            rect, style, kind == ui::ControlKind::PictureButton ? &RedPicture() : nullptr};
+            rect, style, kind == ui::ControlKind::PictureButton ? &RedPicture() : nullptr,
+            {}};
 }
 
 ui::DialogTemplate Dialog(std::string name, std::string caption, ui::Size size,

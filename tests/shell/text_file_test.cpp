@@ -37,10 +37,11 @@ TEST(TextFile, KeepsUtf8AndDecodesOtherBytesAsWindows1252) {
     std::filesystem::remove(path);
 }
 
-TEST(TextFile, ReadsCrLfAndLfAlikeAndMissingFilesAsNothing) {
+TEST(TextFile, ReadsCrLfLfAndCrAlikeAndMissingFilesAsNothing) {
     const auto path = std::filesystem::temp_directory_path() / "rtx_text_file_test.txt";
-    std::ofstream(path, std::ios::binary) << "eins\r\nzwei\ndrei\r\n";
-    EXPECT_EQ(ReadTextFile(path.string()), "eins\nzwei\ndrei\n");
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF"
+                                             "eins\r\nzwei\ndrei\rvier";
+    EXPECT_EQ(ReadTextFile(path.string()), "eins\nzwei\ndrei\nvier");
     std::filesystem::remove(path);
     EXPECT_FALSE(ReadTextFile(path.string()).has_value());
     EXPECT_FALSE(ReadTextFile(std::filesystem::temp_directory_path().string()).has_value());

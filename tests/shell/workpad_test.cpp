@@ -77,8 +77,8 @@ TEST(WorkpadFile, ResetLeavesOneLineEndAndAppendsCollect) {
 }
 
 TEST(WorkpadFile, AFolderThatCannotBeWrittenIsReported) {
-    EXPECT_EQ(ResetWorkpadFile("/nonexistent-folder/RTX.TXT"), FileResult::NotOpened);
-    EXPECT_EQ(AppendWorkpadFile(Workpad{}, "/nonexistent-folder/RTX.TXT"), FileResult::NotOpened);
+    EXPECT_EQ(ResetWorkpadFile("/nonexistent-folder/RTX.TXT"), FileResult::Failed);
+    EXPECT_EQ(AppendWorkpadFile(Workpad{}, "/nonexistent-folder/RTX.TXT"), FileResult::Failed);
 }
 
 }  // namespace

@@ -56,5 +56,18 @@ TEST_F(EquationFileRoundTrip, ReadsWindows1252AndReportsFailures) {
     EXPECT_EQ(WriteEquationFile((folder / "no" / "such.EQU").string(), "H2=H2"), WriteResult::Failed);
 }
 
+TEST_F(EquationFileRoundTrip, DropsAByteOrderMarkAndReadsNoFurtherThanTheFirstLine) {
+    const std::filesystem::path path = folder / "BOM.EQU";
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF"
+                                             "2H2+O2=2H2O\r\n";
+    EXPECT_EQ(ReadEquationFile(path.string()), "2H2+O2=2H2O");
+    // 3 GB without a line end (sparse, so it costs no disk): only its start is read.
+    std::ofstream(path, std::ios::binary) << std::string(100, 'H');
+    std::filesystem::resize_file(path, 3ull << 30);
+    EXPECT_EQ(ReadEquationFile(path.string()), std::string(79, 'H'));
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" + std::string(90, 'H');
+    EXPECT_EQ(ReadEquationFile(path.string()), std::string(79, 'H'));
+}
+
 }  // namespace
 }  // namespace rtx

@@ -24,6 +24,7 @@ TEST(GeneratorLines, ReadsLinesInPiecesOfAtMost99Characters) {
         {"characters, not bytes",
          std::string(98, 'H') + "\xC3\xA4" + "O\n",
          {std::string(98, 'H') + "\xC3\xA4", "O"}},
+        {"CR alone ends a line", "H2\rO2\r\n", {"H2", "O2"}},
         {"empty file", "", {}},
     };
     for (const LinesCase& c : cases) {
@@ -34,8 +35,10 @@ TEST(GeneratorLines, ReadsLinesInPiecesOfAtMost99Characters) {
 
 TEST(GenerateTex, WritesOneBlockPerLineAndSkipsEmptyOnes) {
     const TexSettings settings{TexSize::Normal, TexFrame::None};
-    const GeneratorResult result = GenerateTex("2H2+O2=2H2O\n\n\rcomment\nSO4<2->\n", settings);
-    EXPECT_EQ(result.tex, TexBlock("2H2+O2=2H2O", settings) + TexBlock("SO4<2->", settings));
+    // CR LF, LF and CR alone all end a line.
+    const GeneratorResult result = GenerateTex("2H2+O2=2H2O\r\n\n\rH2=H2\rSO4<2->\n", settings);
+    EXPECT_EQ(result.tex, TexBlock("2H2+O2=2H2O", settings) + TexBlock("H2=H2", settings) +
+                              TexBlock("SO4<2->", settings));
     EXPECT_EQ(result.lastLine, "SO4<2->");
 }
 

@@ -6,6 +6,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include "platform/qt/client_widget.h"
 #include "platform/qt/owner_modality.h"
@@ -43,6 +45,17 @@ std::optional<ui::ScrollAction> ScrollActionOf(int sliderAction, bool sliderDown
         default:
             return std::nullopt;
     }
+}
+
+constexpr int kRestoredPercent = 80;
+
+// Where a window shown maximised goes when the user restores it: 80 % of the
+// screen, centred, so that it visibly leaves the maximised state.
+QRect RestoredGeometry() {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect restored(QPoint(0, 0), available.size() * kRestoredPercent / 100);
+    restored.moveCenter(available.center());
+    return restored;
 }
 
 QScrollBar* MakeScrollBar(Qt::Orientation orientation, bool shown, QWidget* parent) {
@@ -182,6 +195,20 @@ QPoint AppWindow::ClientOriginOnScreen() {
     layout()->activate();
     frame_->layout()->activate();
     return client_->mapToGlobal(QPoint(0, 0));
+}
+
+void AppWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || spec_.show != ui::ShowState::Maximised) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (!(change->oldState() & Qt::WindowMaximized) ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        return;
+    }
+    // After the window system has put back its own idea of the normal size.
+    QTimer::singleShot(0, this, [this] {
+        if (windowState() == Qt::WindowNoState) setGeometry(RestoredGeometry());
+    });
 }
 
 void AppWindow::closeEvent(QCloseEvent* event) {

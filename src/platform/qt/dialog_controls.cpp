@@ -229,6 +229,7 @@ std::vector<PlacedControl> CreateControls(const ui::DialogTemplate& dialogTempla
     for (const ui::ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = factory.Create(control);
         widget->setObjectName(QString::number(control.id));
+        if (!control.tooltip.empty()) widget->setToolTip(ToQString(control.tooltip));
         Place(*widget, control, setup.units);
         placed.push_back({control.id, control.kind, widget});
     }

@@ -1,7 +1,11 @@
 #include "platform/qt/message_box_dialog.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <map>
 
 #include "platform/qt/dialog_look.h"
@@ -52,6 +56,21 @@ QMessageBox::Icon ToQtIcon(ui::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Room for the title bar's buttons beside the caption.
+constexpr int kCaptionRoom = 80;
+
+// The caption is often the result's only label, so the title bar must show
+// it whole: the box is at least as wide as the caption plus the room for the
+// title bar's buttons. A message box sizes itself from its layout, so the
+// width goes in as a spacer across the layout's last row.
+void KeepCaptionVisible(QMessageBox& box, const QString& caption) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(caption) + kCaptionRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 // Escape, or a box closed without a button: Cancel where there is one, else
 // the last button (No, or the lone OK).
 ui::Answer EscapeAnswer(const std::vector<ButtonText>& buttons) {
@@ -80,6 +99,7 @@ ui::Answer RunMessageBox(OwnerModality& modality, QWidget* owner, std::string_vi
         if (answers.size() == 1) box.setDefaultButton(added);
         if (button.answer == EscapeAnswer(texts)) box.setEscapeButton(added);
     }
+    KeepCaptionVisible(box, ToQString(caption));
     modality.Run(box, owner);
     const auto found = answers.find(box.clickedButton());
     return found != answers.end() ? found->second : EscapeAnswer(texts);

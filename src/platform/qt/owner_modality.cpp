@@ -66,6 +66,13 @@ std::optional<int> OwnerModality::Run(QDialog& dialog, QWidget* owner) {
 
 bool OwnerModality::IsBlocked(const QWidget* window) const { return blocked_.contains(window); }
 
+QDialog* OwnerModality::TopDialog() const {
+    for (auto dialog = running_.rbegin(); dialog != running_.rend(); ++dialog) {
+        if (*dialog) return dialog->data();
+    }
+    return nullptr;
+}
+
 void OwnerModality::DeleteWhenIdle(QObject* object) {
     pending_.emplace_back(object);
     if (running_.empty()) DeletePending();

@@ -26,6 +26,8 @@ public:
 
     bool IsBlocked(const QWidget* window) const;
     bool IsRunning() const { return !running_.empty(); }
+    // The modal dialog on top, the one the user is answering; nullptr when none runs.
+    QDialog* TopDialog() const;
 
     void DeleteWhenIdle(QObject* object);
 

@@ -120,9 +120,13 @@ DialogHandle* QtBackend::CreateModelessDialog(const DialogTemplate& dialogTempla
     return dialog;
 }
 
+// A box raised while a dialog runs answers that dialog: it belongs to it, so
+// that the keyboard goes back to the dialog once the box is closed.
 Answer QtBackend::MessageBox(Window* owner, std::string_view text, std::string_view caption, Icon icon,
                              Buttons buttons) {
-    return RunMessageBox(*modality_, OwnerOf(owner), text, caption, icon, buttons);
+    QWidget* dialog = modality_->TopDialog();
+    QWidget* boxOwner = dialog != nullptr ? dialog : OwnerOf(owner);
+    return RunMessageBox(*modality_, boxOwner, text, caption, icon, buttons);
 }
 
 std::optional<std::string> QtBackend::ChooseFile(const FileRequest& request) {

@@ -199,8 +199,21 @@ bool ScriptBackend::ProgramEnding() const {
     return quitRequested_ || (mainWindow_ != nullptr && !mainWindow_->IsAlive());
 }
 
+bool ScriptBackend::TranscriptLost() {
+    if (!transcript_.Failed()) return false;
+    if (!transcriptLossReported_) {
+        transcriptLossReported_ = true;
+        const int error = transcript_.FailureError();
+        std::cerr << "Die Mitschrift lässt sich nicht schreiben" << (error != 0 ? ": " : "")
+                  << (error != 0 ? std::strerror(error) : "") << "\n";
+    }
+    exitStatus_ = 2;
+    scriptOver_ = true;
+    return true;
+}
+
 const Action* ScriptBackend::NextAction() {
-    if (scriptOver_ || ProgramEnding()) return nullptr;
+    if (TranscriptLost() || scriptOver_ || ProgramEnding()) return nullptr;
     if (next_ >= actions_.size()) {
         scriptOver_ = true;
         return nullptr;
@@ -257,6 +270,7 @@ int ScriptBackend::RunEventLoop() {
         Carry(*action, [&] { return PerformIdle(*action); });
     }
     ReportUnusedActions();
+    TranscriptLost();
     return quitCode_;
 }
 
@@ -321,6 +335,9 @@ Failure ScriptBackend::NotOpen(const std::string& name) const {
 Failure ScriptBackend::PerformAnywhere(const Action& action) {
     switch (action.kind) {
         case ActionKind::Window:
+            if (FindWindow(action.text) == nullptr && FindRow(action.text) == nullptr) {
+                return "Das Fenster " + Quoted(action.text) + " ist nicht offen";
+            }
             target_ = action.text;
             return {};
         case ActionKind::ShowDialog:

@@ -62,8 +62,9 @@ public:
     Size ScreenSize() override { return settings_.screen; }
     void SetApplicationIcon(const Picture&) override {}
 
-    // 0 while the script runs to its end, 2 once a line could not be carried out.
-    int ExitStatus() const { return exitStatus_; }
+    // 0 while the script runs to its end, 2 once a line could not be carried
+    // out or the transcript could not be written.
+    int ExitStatus() const { return transcript_.Failed() ? 2 : exitStatus_; }
     // "show NAME" prints these lines, each as "| " + line, after "show NAME".
     void AddStateView(std::string name, std::function<std::vector<std::string>()> lines);
 
@@ -71,6 +72,8 @@ private:
     // The next action, or nullptr once the script is over: its end, an error, or the program ending.
     const Action* NextAction();
     bool ProgramEnding() const;
+    // Ends the script once the transcript cannot be written, saying so on standard error.
+    bool TranscriptLost();
     void Fail(const Action& action, const std::string& reason);
     template <typename Perform>
     void Carry(const Action& action, Perform perform);
@@ -112,6 +115,7 @@ private:
     std::size_t next_ = 0;
     bool scriptOver_ = false;
     int exitStatus_ = 0;
+    bool transcriptLossReported_ = false;
 
     std::vector<std::unique_ptr<ScriptWindow>> windows_;
     std::vector<std::unique_ptr<ScriptDialog>> rows_;

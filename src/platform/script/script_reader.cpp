@@ -9,6 +9,7 @@
 #include "platform/script/failure.h"
 #include "platform/script/key_names.h"
 #include "platform/script/transcript.h"
+#include "text/line_reader.h"
 #include "text/utf8.h"
 
 namespace ui::script {
@@ -350,6 +351,11 @@ public:
         }
     }
 
+    void AddTooLong(int number) {
+        Add(number,
+            InvalidAction("Die Zeile ist länger als " + std::to_string(rtx::kMaxLineBytes) + " Bytes"));
+    }
+
     Script Take() { return std::move(script_); }
 
 private:
@@ -366,25 +372,22 @@ private:
     Script script_;
 };
 
-std::string_view WithoutByteOrderMark(std::string_view text) {
-    constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    if (text.substr(0, kMark.size()) == kMark) text.remove_prefix(kMark.size());
-    return text;
-}
-
 }  // namespace
 
 Script ReadScript(std::string_view bytes) {
     const std::string text = utf8::DecodeWithFallback(bytes);
-    std::string_view rest = WithoutByteOrderMark(text);
+    std::string_view rest = rtx::WithoutByteOrderMark(text);
     ScriptBuilder builder;
     int number = 0;
     while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        builder.AddLine(++number, line);
+        rtx::TextLine line = rtx::TakeLine(rest);
+        ++number;
+        if (!line.cut) {
+            builder.AddLine(number, line.text);
+            continue;
+        }
+        builder.AddTooLong(number);
+        while (line.cut) line = rtx::TakeLine(rest);
     }
     return builder.Take();
 }

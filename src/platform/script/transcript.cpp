@@ -1,5 +1,7 @@
 #include "platform/script/transcript.h"
 
+#include <cerrno>
+
 #include "text/utf8.h"
 
 namespace ui::script {
@@ -68,8 +70,13 @@ std::string Escaped(std::string_view text, Quoting quoting) {
 std::string Quoted(std::string_view text) { return "\"" + Escaped(text, Quoting::InQuotes) + "\""; }
 
 void Transcript::Write(std::string_view line) {
+    if (failed_) return;
+    errno = 0;
     out_ << line << '\n';
     out_.flush();
+    if (out_) return;
+    failed_ = true;
+    failureError_ = errno;
 }
 
 void Transcript::WriteListing(std::string_view text) { Write("| " + Escaped(text, Quoting::Listing)); }

@@ -18,6 +18,9 @@ public:
     explicit Transcript(std::ostream& out) : out_(out) {}
 
     void Write(std::string_view line);
+    // A line could not be written; the reason as the system gave it.
+    bool Failed() const { return failed_; }
+    int FailureError() const { return failureError_; }
 
     // "| " and the text as it is; only characters that would break the line
     // (controls other than tab, bytes that are not UTF-8) are escaped.
@@ -25,6 +28,8 @@ public:
 
 private:
     std::ostream& out_;
+    bool failed_ = false;
+    int failureError_ = 0;
 };
 
 }  // namespace ui::script

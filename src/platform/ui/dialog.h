@@ -45,6 +45,7 @@ struct ControlTemplate {
     Rect rect;  // dialog units
     unsigned style = kStyleNone;
     const Picture* picture = nullptr;  // PictureButton
+    std::string tooltip;               // shown when the pointer rests on the control
 };
 
 // How a transcript shows the dialog: result lists print their entries.

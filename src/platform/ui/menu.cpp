@@ -41,4 +41,15 @@ const MenuItem* FindIn(const std::vector<MenuItem>& items, int id) {
 
 const MenuItem* FindMenuCommand(const Menu& menu, int id) { return FindIn(menu.popups, id); }
 
+std::string PlainMenuText(std::string_view text) {
+    text = text.substr(0, text.find('\t'));
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        plain += text[i];
+    }
+    while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+    return plain;
+}
+
 }  // namespace ui

@@ -3,6 +3,7 @@
 // Texts keep their "&" mnemonics and "\t" key texts.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -27,5 +28,9 @@ MenuItem Popup(std::string text, std::vector<MenuItem> items);
 
 // Finds the command entry with this id anywhere in the menu, or nullptr.
 const MenuItem* FindMenuCommand(const Menu& menu, int id);
+
+// A menu text as plain words: without its "&" mnemonic marks ("&&" stays one
+// "&"), its "\t" key text and the blanks before it.
+std::string PlainMenuText(std::string_view text);
 
 }  // namespace ui
