@@ -11,17 +11,18 @@
 #include "matrix/matrix_extent.h"
 #include "matrix/matrix_file.h"
 #include "matrix/matrix_messages.h"
-#include "matrix/matrix_save.h"
 #include "matrix/matrix_tex.h"
 #include "matrix/matrix_workpad_lines.h"
 #include "matrix/symmetric_eigenvalues.h"
 #include "platform/ui/message_box.h"
 #include "resources/matrix_menu.h"
 #include "shell/help_files.h"
+#include "shell/save_failure.h"
 #include "shell/shared_dialogs.h"
 #include "shell/text_routines.h"
 #include "shell/workpad.h"
 #include "shell/workpad_dialog.h"
+#include "text/safe_save.h"
 
 namespace rtx {
 
@@ -80,10 +81,6 @@ constexpr std::string_view kSystemPattern = "*.LGS", kSystemFilter = "Lin. Gleic
 constexpr std::string_view kMatrixPattern = "*.MAT", kMatrixFilter = "Matrix (*.MAT)";
 constexpr std::string_view kTexPattern = "*.TEX", kTexFilter = "TeX-Ausgabe (*.TEX)";
 
-void ReportSaveFailure(ui::Window* owner) {
-    ui::MessageBox(owner, "Datei konnte nicht gespeichert werden", "Dateifehler", ui::Icon::Warning);
-}
-
 void LoadFile(State& state, ui::Window* owner, MatrixFileKind kind) {
     const bool system = kind == MatrixFileKind::System;
     const std::optional<std::string> path =
@@ -97,13 +94,13 @@ void LoadFile(State& state, ui::Window* owner, MatrixFileKind kind) {
     ResetView(state, owner);
 }
 
-void SaveFile(State& state, ui::Window* owner, MatrixFileKind kind) {
+void SaveMatrixFile(State& state, ui::Window* owner, MatrixFileKind kind) {
     const bool system = kind == MatrixFileKind::System;
     const std::optional<std::string> path =
         ChooseFile(state, owner, FileDialogMode::Save, system ? kSystemPattern : kMatrixPattern,
                    system ? kSystemFilter : kMatrixFilter);
     if (!path) return;
-    if (WriteMatrixFile(*path, kind, state.matrix) != MatrixFileResult::Done) ReportSaveFailure(owner);
+    if (WriteMatrixFile(*path, kind, state.matrix) != MatrixFileResult::Done) ShowSaveFailure(owner);
 }
 
 // The name of the unknowns, or nothing after Abbruch.
@@ -153,7 +150,7 @@ void SaveTex(State& state, ui::Window* owner, int command) {
         tex = command == id::kTexSystem ? TexSystem(store, *n, *name)
                                         : TexSolution(store, *n, solution.x, *name);
     }
-    if (SaveMatrixText(*path, tex) != MatrixSaveResult::Saved) ReportSaveFailure(owner);
+    if (SaveFile(*path, tex) != SaveResult::Saved) ShowSaveFailure(owner);
 }
 
 void Solve(State& state, ui::Window* owner) {
@@ -224,10 +221,10 @@ bool RunMatrixCommand(State& state, ui::Window* owner, int command) {
             LoadFile(state, owner, MatrixFileKind::Matrix);
             return true;
         case id::kSaveSystem:
-            SaveFile(state, owner, MatrixFileKind::System);
+            SaveMatrixFile(state, owner, MatrixFileKind::System);
             return true;
         case id::kSaveMatrix:
-            SaveFile(state, owner, MatrixFileKind::Matrix);
+            SaveMatrixFile(state, owner, MatrixFileKind::Matrix);
             return true;
         case id::kTexSystem:
         case id::kTexSolution:
