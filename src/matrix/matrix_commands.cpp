@@ -1,5 +1,6 @@
 #include "matrix/matrix_commands.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -81,6 +82,18 @@ constexpr std::string_view kSystemPattern = "*.LGS", kSystemFilter = "Lin. Gleic
 constexpr std::string_view kMatrixPattern = "*.MAT", kMatrixFilter = "Matrix (*.MAT)";
 constexpr std::string_view kTexPattern = "*.TEX", kTexFilter = "TeX-Ausgabe (*.TEX)";
 
+// A folder that does not exist is the file that "cannot be created"; a
+// failure while writing is the common save failure.
+void ReportSaveFailure(const std::string& path, ui::Window* owner) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        ui::MessageBox(owner, "Fehler bei Dateiauswahl", "Falsche Eingabe", ui::Icon::Error);
+        return;
+    }
+    ShowSaveFailure(owner);
+}
+
 void LoadFile(State& state, ui::Window* owner, MatrixFileKind kind) {
     const bool system = kind == MatrixFileKind::System;
     const std::optional<std::string> path =
@@ -100,7 +113,7 @@ void SaveMatrixFile(State& state, ui::Window* owner, MatrixFileKind kind) {
         ChooseFile(state, owner, FileDialogMode::Save, system ? kSystemPattern : kMatrixPattern,
                    system ? kSystemFilter : kMatrixFilter);
     if (!path) return;
-    if (WriteMatrixFile(*path, kind, state.matrix) != MatrixFileResult::Done) ShowSaveFailure(owner);
+    if (WriteMatrixFile(*path, kind, state.matrix) != MatrixFileResult::Done) ReportSaveFailure(*path, owner);
 }
 
 // The name of the unknowns, or nothing after Abbruch.
@@ -150,7 +163,7 @@ void SaveTex(State& state, ui::Window* owner, int command) {
         tex = command == id::kTexSystem ? TexSystem(store, *n, *name)
                                         : TexSolution(store, *n, solution.x, *name);
     }
-    if (SaveFile(*path, tex) != SaveResult::Saved) ShowSaveFailure(owner);
+    if (SaveFile(*path, tex) != SaveResult::Saved) ReportSaveFailure(*path, owner);
 }
 
 void Solve(State& state, ui::Window* owner) {
