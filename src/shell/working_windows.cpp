@@ -1,5 +1,6 @@
 #include "shell/working_windows.h"
 
+#include "matrix/matrix_window.h"
 #include "platform/ui/message_box.h"
 
 namespace rtx {
@@ -11,7 +12,9 @@ WindowOpenFlag& FlagOf(State& state, WorkingWindow window) {
 }
 
 // The creation routine of each working window; areas add theirs here.
-ui::Window* CreateWorkingWindow(State&, WorkingWindow) { return nullptr; }
+ui::Window* CreateWorkingWindow(State& state, WorkingWindow window) {
+    return window == WorkingWindow::Matrix ? CreateMatrixWindow(state) : nullptr;
+}
 
 }  // namespace
 
