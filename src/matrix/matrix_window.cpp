@@ -44,7 +44,8 @@ public:
 
     void OnCreate(ui::Window& window) override {
         window_ = &window;
-        ResizeGrid(Cursor(), window.ClientSize().width);
+        // The view stays where it was when the window was closed.
+        Cursor().visibleColumns = VisibleColumns(window.ClientSize().width);
         window.SetScrollRange(ui::Orientation::Horizontal, 1, kGridColumns);
         Refresh();
     }
