@@ -4,6 +4,11 @@
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 FUZZ_SECONDS ?= 60
+# Ninja for every tree; a tree configured with another generator is set up anew.
+CONFIGURE = tools/configure.sh
+# Warnings are errors when the tests run (and so in CI), not for `make run`.
+WERROR ?= OFF
+test: WERROR = ON
 
 .PHONY: run test deps build build-asan test-asan bench accuracy fuzz screenshot format clean
 
@@ -21,11 +26,11 @@ deps:
 	@tools/install-deps.sh
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	$(CONFIGURE) build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRTX_WERROR=$(WERROR)
 	cmake --build build -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRTX_SANITIZE=ON -DRTX_BENCH=OFF
+	$(CONFIGURE) build-asan -DCMAKE_BUILD_TYPE=Debug -DRTX_SANITIZE=ON -DRTX_BENCH=OFF -DRTX_WERROR=$(WERROR)
 	cmake --build build-asan -j $(JOBS)
 
 bench: build
@@ -35,7 +40,7 @@ accuracy: build
 	build/bench/matrix_accuracy
 
 fuzz: deps
-	CXX=clang++ CC=clang cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRTX_FUZZ=ON -DRTX_WITH_QT=OFF
+	CXX=clang++ CC=clang $(CONFIGURE) build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRTX_FUZZ=ON -DRTX_WITH_QT=OFF
 	cmake --build build-fuzz -j $(JOBS)
 	@for f in build-fuzz/fuzz/fuzz_*; do \
 	  name=$$(basename $$f); mkdir -p fuzz-corpus/$$name; \

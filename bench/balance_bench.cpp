@@ -11,7 +11,7 @@
 
 #include "stoichiometry/balance.h"
 #include "stoichiometry/trial_balance.h"
-#include "stoichiometry/trial_odometer.h"
+#include "support/trial_odometer.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ std::vector<TrialCase> MakeCases() {
         rtx::SpeciesList species;
         rtx::Coefficients unused;
         if (rtx::SplitEquation(c.equation, rtx::SplitMode::WholeEquation, species) != rtx::state::kOk ||
-            rtx::BalanceEquation(species, formula, elements, c.balances, unused) !=
+            rtx::BalanceEquation(species, formula, elements, c.balances, unused, 1) !=
                 rtx::state::kTrialMethod) {
             std::fprintf(stderr, "not a trial case: %s\n", c.equation.c_str());
             std::abort();

@@ -15,10 +15,9 @@
 
 #include "fuzz_support.h"
 #include "stoichiometry/balance.h"
-#include "stoichiometry/balance_random.h"
 #include "stoichiometry/balance_result.h"
 #include "stoichiometry/trial_balance.h"
-#include "stoichiometry/trial_odometer.h"
+#include "support/trial_odometer.h"
 
 namespace {
 
@@ -93,14 +92,14 @@ void CheckTrial(const rtx::ElementBalances& balances, const rtx::SpeciesList& sp
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1 || size > kLargestInput) return 0;
     const int level = LevelOf(data[0]);
-    rtx::SetTrialRandomSeed(data[0]);
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     rtx::SpeciesList species;
     if (rtx::SplitEquation(text, rtx::SplitMode::WholeEquation, species) != rtx::state::kOk) return 0;
     rtx::FormulaState formula;
     rtx::ElementBalances balances;
     rtx::Coefficients coefficients;
-    const rtx::StateCode code = rtx::BalanceEquation(species, formula, Elements(), balances, coefficients);
+    const rtx::StateCode code =
+        rtx::BalanceEquation(species, formula, Elements(), balances, coefficients, data[0]);
     fuzz::Require(IsBalanceCode(code));
     if (code == rtx::state::kOk) {
         fuzz::Require(rtx::IsBalance(balances, coefficients));

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "shell/text_file.h"
-#include "shell/text_routines.h"
 #include "stoichiometry/equation_file.h"
+#include "text/text_file.h"
+#include "text/text_routines.h"
 
 namespace {}  // namespace
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "shell/text_routines.h"
 #include "stoichiometry/equation.h"
 #include "stoichiometry/equation_quantities.h"
+#include "text/text_routines.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "shell/text_routines.h"
 #include "stoichiometry/equation.h"
+#include "text/text_routines.h"
 
 namespace {
 

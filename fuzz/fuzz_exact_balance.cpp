@@ -14,7 +14,7 @@
 
 #include "fuzz_support.h"
 #include "stoichiometry/exact_balance.h"
-#include "stoichiometry/trial_odometer.h"
+#include "support/trial_odometer.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "shell/text_routines.h"
 #include "stoichiometry/formula_macro.h"
+#include "text/text_routines.h"
 
 namespace {
 

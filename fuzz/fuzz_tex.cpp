@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "shell/text_file.h"
 #include "stoichiometry/tex_generator.h"
+#include "text/text_file.h"
 
 namespace {
 

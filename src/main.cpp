@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/retortix.h"
 #include "platform/script/script_backend.h"
 #include "shell/program_folder.h"
 #include "shell/startup.h"
 #include "shell/state.h"
-#include "shell/workpad.h"
-#include "stoichiometry/balance_random.h"
 #ifdef RTX_WITH_QT
 #include "platform/qt/qt_backend.h"
 #endif
@@ -54,25 +53,24 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             ok = value(options.screenshot);
         } else if (std::strcmp(argv[i], "--seed") == 0) {
             ok = value(options.seed) && !options.seed.empty() &&
-                 options.seed.find_first_not_of("0123456789") == std::string::npos && options.seed.size() <= 9;
+                 options.seed.find_first_not_of("0123456789") == std::string::npos &&
+                 options.seed.size() <= 9;
         }
         if (!ok) return false;
     }
     return true;
 }
 
-std::vector<std::string> WorkpadView(const rtx::State& state) {
-    std::vector<std::string> lines(state.workpad.lines.begin(), state.workpad.lines.end());
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
-}
-
 int RunScript(const Options& options, rtx::State& state) {
     auto backend = ui::script::MakeScriptBackend({options.script, options.transcript});
     if (!backend) return 2;
-    backend->AddStateView("workpad", [&state] { return WorkpadView(state); });
+    rtx::Registry registry;
+    rtx::RegisterAreas(registry);
+    for (const auto& [name, view] : registry.ScriptViews()) {
+        backend->AddStateView(name, [&state, &view] { return view(state); });
+    }
     ui::InstallBackend(backend.get());
-    rtx::RunRetortix(state);
+    rtx::RunProgram(state, registry);
     ui::InstallBackend(nullptr);
     return backend->ExitStatus();
 }
@@ -93,9 +91,9 @@ int main(int argc, char** argv) {
     // Script runs must repeat exactly, so the balancing's random fill gets a
     // fixed seed there unless one is given.
     if (!options.seed.empty()) {
-        rtx::SetTrialRandomSeed(static_cast<unsigned>(std::stoul(options.seed)));
+        state->stoich.balanceSeed = static_cast<unsigned>(std::stoul(options.seed));
     } else if (!options.script.empty()) {
-        rtx::SetTrialRandomSeed(1);
+        state->stoich.balanceSeed = 1;
     }
     if (!options.script.empty()) return RunScript(options, *state);
 #ifdef RTX_WITH_QT

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "matrix/matrix_extent.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

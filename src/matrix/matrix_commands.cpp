@@ -20,7 +20,7 @@
 #include "shell/help_files.h"
 #include "shell/save_failure.h"
 #include "shell/shared_dialogs.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 #include "shell/workpad.h"
 #include "shell/workpad_dialog.h"
 #include "text/safe_save.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "matrix/matrix_extent.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 #include "text/line_reader.h"
 #include "text/safe_save.h"
 #include "text/utf8.h"

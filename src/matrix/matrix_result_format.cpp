@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

@@ -1,7 +1,7 @@
 #include "matrix/matrix_tex.h"
 
 #include "matrix/matrix_cell_format.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

@@ -1,7 +1,7 @@
 #include "matrix/matrix_workpad_lines.h"
 
 #include "matrix/matrix_result_format.h"
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

@@ -1,7 +1,7 @@
 #include "shell/button_rows.h"
 
 #include "resources/shell_dialogs.h"
-#include "shell/main_window.h"
+#include "shell/registry.h"
 
 namespace rtx {
 
@@ -16,6 +16,10 @@ void SymbolRow::OnCommand(ui::DialogHandle&, int id, ui::Notification notificati
     for (const auto& [button, command] : res::kSymbolRowCommands) {
         if (button == id) RunMainCommand(state_, command);
     }
+}
+
+void PlotPalette::OnCommand(ui::DialogHandle&, int id, ui::Notification notification) {
+    if (notification == ui::Notification::Clicked) RunSurfaceId(state_, {Surface::ElementPlot, id});
 }
 
 void CreateButtonRows(State& state, SymbolRow& symbolRow, PlotPalette& plotPalette) {

@@ -9,7 +9,7 @@
 
 namespace rtx {
 
-// UNMODAL_SYMBOL: each button stands for a main menu command.
+// UNMODAL_SYMBOL: each button stands for the main menu command registered for it.
 class SymbolRow final : public ui::DialogProcedure {
 public:
     explicit SymbolRow(State& state) : state_(state) {}
@@ -22,13 +22,13 @@ private:
     State& state_;
 };
 
-// UNMODAL_PLOT: the four plot buttons act on the plotter window, which wires them up.
+// UNMODAL_PLOT: each of the four buttons runs what is registered for it.
 class PlotPalette final : public ui::DialogProcedure {
 public:
     explicit PlotPalette(State& state) : state_(state) {}
     std::string_view Name() const override { return "UNMODAL_PLOT"; }
     void OnInit(ui::DialogHandle&) override {}
-    void OnCommand(ui::DialogHandle&, int, ui::Notification) override {}
+    void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override;
     void OnDestroyed() override { state_.shell.elementPlot = nullptr; }
 
 private:

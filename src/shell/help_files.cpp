@@ -2,11 +2,12 @@
 
 #include <array>
 #include <filesystem>
-#include <utility>
+#include <optional>
+#include <string>
 
 #include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
-#include "shell/text_file.h"
+#include "text/text_file.h"
 
 namespace rtx {
 
@@ -16,7 +17,7 @@ constexpr std::string_view kQuickOverview = "LIESMICH.HLP";
 // Help texts are a few kilobytes; anything this large is no help file.
 constexpr std::uintmax_t kLargestHelpFile = 4 * 1024 * 1024;
 
-constexpr std::array<std::pair<int, std::string_view>, 19> kHelpTable = {{
+constexpr std::array<HelpEntry, 19> kHelpTable = {{
     {155, "RTX_HELP/RKW_WHAT.HLP"}, {135, "RTX_HELP/FORMEL.HLP"},   {142, "RTX_HELP/WORKPAD.HLP"},
     {154, "RTX_HELP/DATEIEN.HLP"},  {156, "RTX_HELP/FEHLER_B.HLP"}, {158, "RTX_HELP/LITERATR.HLP"},
     {143, "RTX_HELP/BIOCHEM.HLP"},  {163, "RTX_HELP/ELEKTROC.HLP"}, {146, "RTX_HELP/FUNKTION.HLP"},
@@ -55,12 +56,7 @@ void ShowHelpFailure(State& state, std::string_view name, std::string_view reaso
 
 }  // namespace
 
-std::optional<std::string_view> HelpFileOfCommand(int command) {
-    for (const auto& [id, file] : kHelpTable) {
-        if (id == command) return file;
-    }
-    return std::nullopt;
-}
+std::span<const HelpEntry> HelpEntries() { return kHelpTable; }
 
 void OpenHelpFile(State& state, std::string_view name) {
     const std::string path = HelpPath(state, name);

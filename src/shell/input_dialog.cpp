@@ -21,9 +21,7 @@ void InputDialog::OnCommand(ui::DialogHandle& dialog, int id, ui::Notification n
     }
 }
 
-void InputDialog::Centre(ui::DialogHandle& dialog) const {
-    CentreDialog(dialog, state_.shell.screenSize);
-}
+void InputDialog::Centre(ui::DialogHandle& dialog) const { CentreDialog(dialog, state_.shell.screenSize); }
 
 void InputDialog::Warn(std::string_view text, std::string_view caption) const {
     ui::MessageBox(owner_, text, caption, ui::Icon::Warning);

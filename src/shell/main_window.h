@@ -1,5 +1,6 @@
 #pragma once
-// The main window WNDPROC: the menu RETORTIX, the key table and the help entries.
+// The main window WNDPROC: its menu commands and keys go to what the areas
+// registered; the commands of the shell itself are below.
 
 #include "platform/ui/window.h"
 #include "shell/state.h"
@@ -18,10 +19,10 @@ private:
     State& state_;
 };
 
-// One command of the main menu, also used by the button row and the keys.
-void RunMainCommand(State& state, int id);
+// Command 107: formula buffering on or off, with its check mark and message.
+void ToggleFormulaBuffering(State& state);
 
-// The command a key of the main window stands for, or 0. Ctrl is not looked at.
-int MainCommandOfKey(int virtualKey);
+// Command 108: closes the main window, which ends the program.
+void CloseMainWindow(State& state);
 
 }  // namespace rtx

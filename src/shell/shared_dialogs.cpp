@@ -8,8 +8,8 @@
 #include "resources/shell_dialogs.h"
 #include "shell/centre_dialog.h"
 #include "shell/input_dialog.h"
-#include "shell/text_routines.h"
 #include "stoichiometry/state_code.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

@@ -26,18 +26,14 @@ ui::WindowSpec MainWindowSpec() {
     return spec;
 }
 
-void ResetSharedState(State& state) {
-    LoadElementSymbols(state.stoich.elements);
+// The shell's own part of the start condition; each area's part follows
+// through the start steps it registered.
+void ResetSharedState(State& state, const Registry& registry) {
     state.dialogs.currentEquation.clear();
     state.dialogs.currentFormula.clear();
-    ResetMeasurementTable(state.measurement);
     state.shell.screenSize = ui::ScreenSize();
-    state.numerics.currentFunctionText.clear();
-    state.numerics.currentFunctionName.clear();
-    state.biochem.sequenceTitle.clear();
     for (std::string& line : state.workpad.lines) line.clear();
-    for (std::string& name : state.stoich.macroNames) name.clear();
-    InitElementTable(state.stoich.elements);
+    registry.RunStartSteps(state);
 }
 
 void ResetWorkpadFileAtStart(State& state) {
@@ -57,9 +53,7 @@ bool AllocateThermoPool(State& state) {
     }
 }
 
-}  // namespace
-
-int RunRetortix(State& state) {
+int StartAndRun(State& state, const Registry& registry) {
     ui::SetApplicationIcon(ApplicationIcon());
     MainWindow mainWindow(state);
     if (ui::CreateAppWindow(MainWindowSpec(), mainWindow) == nullptr) return 1;
@@ -67,7 +61,7 @@ int RunRetortix(State& state) {
     SymbolRow symbolRow(state);
     PlotPalette plotPalette(state);
     CreateButtonRows(state, symbolRow, plotPalette);
-    ResetSharedState(state);
+    ResetSharedState(state, registry);
     ResetWorkpadFileAtStart(state);
     if (AllocateThermoPool(state)) {
         ShowAboutBox(state);
@@ -75,6 +69,15 @@ int RunRetortix(State& state) {
         state.shell.mainWindow->Destroy();
     }
     return ui::RunEventLoop();
+}
+
+}  // namespace
+
+int RunProgram(State& state, const Registry& registry) {
+    state.shell.registry = &registry;
+    const int status = StartAndRun(state, registry);
+    state.shell.registry = nullptr;
+    return status;
 }
 
 }  // namespace rtx

@@ -1,11 +1,13 @@
 #pragma once
 // The program from start-up to its end, on whichever backend is installed.
 
+#include "shell/registry.h"
 #include "shell/state.h"
 
 namespace rtx {
 
-// Runs the start-up sequence and the event loop; returns the exit code.
-int RunRetortix(State& state);
+// Runs the start-up sequence and the event loop with what the areas
+// registered; returns the exit code. The registry must outlive the run.
+int RunProgram(State& state, const Registry& registry);
 
 }  // namespace rtx

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,11 @@
 #include "platform/ui/window.h"
 #include "stoichiometry/element_table.h"
 #include "stoichiometry/formula_parser.h"
+#include "text/workpad_format.h"
 
 namespace rtx {
+
+class Registry;
 
 // The working windows the main window opens, each at most once.
 enum class WorkingWindow { Measurement, Matrix, PeriodicTable, Ph, Function, Biochemistry, Plotter, Thermo };
@@ -38,7 +42,8 @@ struct ShellState {
     ui::Size screenSize{1024, 768};
     bool formulaBuffering = false;
     std::vector<std::byte> thermoPool;
-    std::string programFolder = ".";  // holds RTX_SYS, RTX_TAB and RTX_HELP
+    std::string programFolder = ".";     // holds RTX_SYS, RTX_TAB and RTX_HELP
+    const Registry* registry = nullptr;  // what the areas registered; set while the program runs
 };
 
 // The buffers through which dialogs and commands exchange texts and values.
@@ -62,9 +67,6 @@ struct DialogBuffers {
     int coefficientLevel = 5;
 };
 
-inline constexpr int kWorkpadLines = 20;
-inline constexpr std::size_t kWorkpadLineChars = 69;
-
 struct Workpad {
     std::array<std::string, kWorkpadLines> lines{};
     std::array<bool, kWorkpadLines> selected{};
@@ -76,6 +78,7 @@ struct StoichiometryState {
     FormulaState formula;
     double usedAmount = 0.0;
     std::array<std::string, 10> macroNames{};
+    std::optional<unsigned> balanceSeed;  // none: the clock seeds every balancing
 };
 
 struct NumericsState {

@@ -1,8 +1,5 @@
 #include "shell/working_windows.h"
 
-#include "matrix/matrix_window.h"
-#include "platform/ui/message_box.h"
-
 namespace rtx {
 
 namespace {
@@ -11,9 +8,10 @@ WindowOpenFlag& FlagOf(State& state, WorkingWindow window) {
     return state.shell.windowOpenFlags[static_cast<std::size_t>(window)];
 }
 
-// The creation routine of each working window; areas add theirs here.
 ui::Window* CreateWorkingWindow(State& state, WorkingWindow window) {
-    return window == WorkingWindow::Matrix ? CreateMatrixWindow(state) : nullptr;
+    if (state.shell.registry == nullptr) return nullptr;
+    const WindowCreator* creator = state.shell.registry->CreatorOf(window);
+    return creator != nullptr ? (*creator)(state) : nullptr;
 }
 
 }  // namespace
@@ -28,16 +26,10 @@ void OpenOrRaise(State& state, WorkingWindow window) {
     flag.open = flag.window != nullptr;
 }
 
-void ClearWindowOpenFlag(State& state, WorkingWindow window) { FlagOf(state, window) = WindowOpenFlag{}; }
-
-void OpenPlotterAfterDataCheck(State& state) {
-    const MeasurementTable& table = state.measurement;
-    if ((table.count <= 1 || !table.hasY) && !table.functionPlotMode) {
-        ui::MessageBox(state.shell.mainWindow, "Zu wenig Meßwertpaare X,Y vorhanden", "No Data, no Fun !",
-                       ui::Icon::Error);
-        return;
-    }
-    OpenOrRaise(state, WorkingWindow::Plotter);
+Handler OpenOrRaiseCommand(WorkingWindow window) {
+    return [window](State& state) { OpenOrRaise(state, window); };
 }
+
+void ClearWindowOpenFlag(State& state, WorkingWindow window) { FlagOf(state, window) = WindowOpenFlag{}; }
 
 }  // namespace rtx

@@ -3,8 +3,8 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer.h"
-#include "shell/text_routines.h"
 #include "text/safe_save.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

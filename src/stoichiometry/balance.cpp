@@ -206,11 +206,11 @@ StateCode BalanceAfterMatrix(StateCode code, const ElementBalances& balances, Co
 
 }  // namespace
 
-StateCode BalanceByMatrix(const ElementBalances& balances, Coefficients& coefficients) {
+StateCode BalanceByMatrix(const ElementBalances& balances, Coefficients& coefficients, unsigned randomSeed) {
     const int speciesCount = balances.speciesCount;
     const int elementCount = balances.elementCount;
     if (elementCount == speciesCount) return SolveMatrix(balances, MatrixOf(balances), coefficients);
-    RandomNumbers random;
+    RandomNumbers random(randomSeed);
     StateCode code = state::kOk;
     for (int attempt = 0; attempt < kHelperFillAttempts; ++attempt) {
         BalanceMatrix matrix = MatrixOf(balances);
@@ -222,7 +222,7 @@ StateCode BalanceByMatrix(const ElementBalances& balances, Coefficients& coeffic
 }
 
 StateCode BalanceEquation(const SpeciesList& species, FormulaState& formula, const ElementTable& elements,
-                          ElementBalances& balances, Coefficients& coefficients) {
+                          ElementBalances& balances, Coefficients& coefficients, unsigned randomSeed) {
     coefficients.clear();
     std::vector<AtomCounts> counts;
     if (const StateCode code = ParseSpecies(species, formula, elements, counts)) return code;
@@ -230,7 +230,7 @@ StateCode BalanceEquation(const SpeciesList& species, FormulaState& formula, con
     if (survey == state::kTooManyElements) return BalanceBeyondMatrix(balances, coefficients);
     if (balances.speciesCount > balances.elementCount) return state::kTrialMethod;
     if (survey != state::kOk) return survey;
-    const StateCode code = BalanceByMatrix(balances, coefficients);
+    const StateCode code = BalanceByMatrix(balances, coefficients, randomSeed);
     if (code == state::kNotSolvable || code == state::kNoIntegerSolution) {
         return BalanceAfterMatrix(code, balances, coefficients);
     }

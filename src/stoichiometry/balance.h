@@ -39,13 +39,15 @@ using Coefficients = std::vector<int>;
 // balances leave several independent solutions; `balances` is then what the
 // trial method needs. Beyond nine elements or species, several solutions
 // give kSeveralSolutions and no balance kTooManyElements.
+// The seed starts the random fill of the matrix method's helper columns, so
+// a balance can be reproduced.
 StateCode BalanceEquation(const SpeciesList& species, FormulaState& formula, const ElementTable& elements,
-                          ElementBalances& balances, Coefficients& coefficients);
+                          ElementBalances& balances, Coefficients& coefficients, unsigned randomSeed);
 
 // The matrix method alone, for balances with at least as many elements as
 // species and at most nine of either: code 5 or 13 when it finds no checked
 // balance.
-StateCode BalanceByMatrix(const ElementBalances& balances, Coefficients& coefficients);
+StateCode BalanceByMatrix(const ElementBalances& balances, Coefficients& coefficients, unsigned randomSeed);
 
 // True when every coefficient is at least 1 and every element balance sums
 // to 0, in integer arithmetic.

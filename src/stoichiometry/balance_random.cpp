@@ -1,22 +1,12 @@
 #include "stoichiometry/balance_random.h"
 
 #include <ctime>
-#include <optional>
 
 namespace rtx {
 
-namespace {
-
-std::optional<unsigned>& FixedSeed() {
-    static std::optional<unsigned> seed;
-    return seed;
+unsigned BalanceSeed(std::optional<unsigned> fixedSeed) {
+    return fixedSeed.value_or(static_cast<unsigned>(std::time(nullptr)));
 }
-
-}  // namespace
-
-void SetTrialRandomSeed(unsigned seed) { FixedSeed() = seed; }
-
-RandomNumbers::RandomNumbers() : state_(FixedSeed().value_or(static_cast<unsigned>(std::time(nullptr)))) {}
 
 int RandomNumbers::Next() {
     state_ = state_ * 214013u + 2531011u;

@@ -1,19 +1,20 @@
 #pragma once
 // The pseudo-random numbers that fill the helper columns of the balancing
-// matrix. The generator is seeded from the clock at every balancing, unless
-// a fixed seed was set (script mode and tests), so that results can be
-// reproduced.
+// matrix. The program seeds them from the clock at every balancing unless
+// its state holds a fixed seed (script mode, --seed, tests), so that results
+// can be reproduced.
+
+#include <optional>
 
 namespace rtx {
 
-// From now on every balancing starts the generator with this seed.
-void SetTrialRandomSeed(unsigned seed);
+// The fixed seed, or else the current time.
+unsigned BalanceSeed(std::optional<unsigned> fixedSeed);
 
 // The run time's classic generator: values 0 to 32767.
 class RandomNumbers final {
 public:
-    // Seeded with the fixed seed, or else with the current time.
-    RandomNumbers();
+    explicit RandomNumbers(unsigned seed) : state_(seed) {}
     int Next();
 
 private:

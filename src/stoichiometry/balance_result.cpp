@@ -1,6 +1,6 @@
 #include "stoichiometry/balance_result.h"
 
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

@@ -3,8 +3,8 @@
 #include "resources/conversion_dialogs.h"
 #include "shell/input_dialog.h"
 #include "shell/shared_dialogs.h"
-#include "shell/text_routines.h"
 #include "stoichiometry/unit_conversion.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

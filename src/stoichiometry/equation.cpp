@@ -1,6 +1,6 @@
 #include "stoichiometry/equation.h"
 
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

@@ -6,10 +6,10 @@
 #include "shell/button_rows.h"
 #include "shell/save_failure.h"
 #include "shell/shared_dialogs.h"
-#include "shell/text_routines.h"
 #include "shell/workpad.h"
 #include "shell/workpad_dialog.h"
 #include "stoichiometry/balance.h"
+#include "stoichiometry/balance_random.h"
 #include "stoichiometry/balance_result.h"
 #include "stoichiometry/empirical_formula.h"
 #include "stoichiometry/equation_dialogs.h"
@@ -20,6 +20,7 @@
 #include "stoichiometry/result_lines.h"
 #include "stoichiometry/titration.h"
 #include "stoichiometry/trial_balance.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 
@@ -165,8 +166,8 @@ void BalanceCommand(State& state, ui::Window* owner) {
 
     ElementBalances balances;
     Coefficients coefficients;
-    StateCode code =
-        BalanceEquation(species, state.stoich.formula, state.stoich.elements, balances, coefficients);
+    StateCode code = BalanceEquation(species, state.stoich.formula, state.stoich.elements, balances,
+                                     coefficients, BalanceSeed(state.stoich.balanceSeed));
     state.stoich.formula.stateCode = state::kOk;
     if (code == state::kTrialMethod) code = OfferTrialMethod(state, balances, coefficients, owner);
     if (code == state::kElementsUnequal) ShowStateMessage(state, code, "Gleichungsfehler", owner);
@@ -175,9 +176,9 @@ void BalanceCommand(State& state, ui::Window* owner) {
         ShowStateMessage(state, code, kBalanceCaption, owner);
     }
     if (code != state::kOk || state.dialogs.cancelFlag) return;
-    WriteWrappedResult(
-        state.workpad, kBalanceTitle,
-        BalanceResultLines(state.dialogs.currentEquation, BalancedEquationText(species, coefficients)));
+    WriteWorkpadResult(state.workpad, kBalanceTitle,
+                       WrapResultLines(BalanceResultLines(state.dialogs.currentEquation,
+                                                          BalancedEquationText(species, coefficients))));
     ShowWorkpad(state, owner);
 }
 
@@ -216,9 +217,9 @@ void EquationQuantitiesCommand(State& state, ui::Window* owner) {
     RunQuantityDialog(state, owner);
     if (state.dialogs.cancelFlag) return;
     const double amount = state.stoich.usedAmount;
-    WriteWrappedResult(state.workpad, kEquationQuantitiesTitle,
-                       EquationQuantityLines(state.dialogs.currentEquation, species, amount,
-                                             SpeciesMasses(species, reference, amount)));
+    WriteWorkpadResult(state.workpad, kEquationQuantitiesTitle,
+                       WrapResultLines(EquationQuantityLines(state.dialogs.currentEquation, species, amount,
+                                                             SpeciesMasses(species, reference, amount))));
     ShowWorkpad(state, owner);
 }
 
@@ -263,9 +264,10 @@ void TitrationCommand(State& state, ui::Window* owner) {
         owner);
     if (!sample) return;
     input.sample = *sample;
-    WriteWrappedResult(state.workpad, kTitrationTitle,
-                       TitrationLines(state.dialogs.currentEquation, species[titrator].formula,
-                                      species[*titrand].formula, input, EvaluateTitration(input)));
+    WriteWorkpadResult(
+        state.workpad, kTitrationTitle,
+        WrapResultLines(TitrationLines(state.dialogs.currentEquation, species[titrator].formula,
+                                       species[*titrand].formula, input, EvaluateTitration(input))));
     ShowWorkpad(state, owner);
 }
 
@@ -295,7 +297,7 @@ void KjeldahlCommand(State& state, ui::Window* owner) {
     input.baseMillilitres = buffers.secondValue;
 
     const std::string line = KjeldahlResultLine(KjeldahlNitrogenPercent(input));
-    WriteWrappedResult(state.workpad, line, {});
+    WriteWorkpadResult(state.workpad, line, {});
     ui::MessageBox(owner, line, kKjeldahlCaption, ui::Icon::None);
 }
 
@@ -304,8 +306,8 @@ void EmpiricalFormulaCommand(State& state, ui::Window* owner) {
     state.dialogs.cancelFlag = false;
     const std::vector<EmpiricalComponent> components = AskEmpiricalComponents(state, owner);
     if (components.empty()) return;
-    WriteWrappedResult(state.workpad, kEmpiricalTitle,
-                       EmpiricalFormulaLines(components, EmpiricalIndices(components)));
+    WriteWorkpadResult(state.workpad, kEmpiricalTitle,
+                       WrapResultLines(EmpiricalFormulaLines(components, EmpiricalIndices(components))));
     ShowWorkpad(state, owner);
 }
 

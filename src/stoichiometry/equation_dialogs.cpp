@@ -5,8 +5,8 @@
 #include "resources/shell_dialogs.h"
 #include "shell/centre_dialog.h"
 #include "shell/shared_dialogs.h"
-#include "shell/text_routines.h"
 #include "stoichiometry/formula_analysis.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 
@@ -188,6 +188,5 @@ SampleMode RunSampleModeDialog(State& state, ui::Window* owner) {
     ui::RunModalDialog(res::TitraMlG(), dialog, owner);
     return dialog.mode;
 }
-
 
 }  // namespace rtx

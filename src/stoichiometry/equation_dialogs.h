@@ -36,5 +36,4 @@ SpeciesPick RunSpeciesPick(State& state, const SpeciesList& species, PickHeading
 // TITRA2_DIALOG: whether the titrand is given in ml or in grams.
 SampleMode RunSampleModeDialog(State& state, ui::Window* owner);
 
-
 }  // namespace rtx

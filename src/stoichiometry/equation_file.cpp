@@ -1,9 +1,9 @@
 #include "stoichiometry/equation_file.h"
 
-#include "shell/text_file.h"
-#include "shell/text_routines.h"
 #include "text/line_reader.h"
 #include "text/safe_save.h"
+#include "text/text_file.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

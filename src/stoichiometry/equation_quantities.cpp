@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/text_routines.h"
 #include "stoichiometry/conversion_text.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

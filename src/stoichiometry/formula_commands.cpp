@@ -4,12 +4,12 @@
 #include "resources/shell_dialogs.h"
 #include "shell/input_dialog.h"
 #include "shell/shared_dialogs.h"
-#include "shell/text_routines.h"
 #include "shell/workpad.h"
 #include "shell/workpad_dialog.h"
 #include "stoichiometry/formula_analysis.h"
 #include "stoichiometry/result_lines.h"
 #include "stoichiometry/state_code.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 
@@ -76,8 +76,8 @@ void MolarMassCommand(State& state, ui::Window* owner) {
     state.dialogs.cancelFlag = false;
     SetWorkpadLine(state.workpad, 0, state.dialogs.dialogTitle);
     if (!ReadFormula(state, owner)) return;
-    WriteWrappedResult(state.workpad, state.dialogs.dialogTitle,
-                       {MolarMassLine(state.dialogs.currentFormula, state.dialogs.firstValue)});
+    WriteWorkpadResult(state.workpad, state.dialogs.dialogTitle,
+                       WrapResultLine(MolarMassLine(state.dialogs.currentFormula, state.dialogs.firstValue)));
     if (!state.dialogs.cancelFlag) ShowWorkpad(state, owner);
 }
 
@@ -90,10 +90,10 @@ void FormulaQuantitiesCommand(State& state, ui::Window* owner) {
     state.dialogs.dialogTitle = "Menge " + state.dialogs.currentFormula + " eingeben :";
     RunQuantityDialog(state, owner);
     if (state.dialogs.cancelFlag) return;
-    WriteWrappedResult(
-        state.workpad, title,
-        CompositionLines(state.stoich.formula.atomCounts, state.stoich.elements, state.dialogs.currentFormula,
-                         state.dialogs.firstValue, state.stoich.usedAmount));
+    WriteWorkpadResult(state.workpad, title,
+                       WrapResultLines(CompositionLines(state.stoich.formula.atomCounts,
+                                                        state.stoich.elements, state.dialogs.currentFormula,
+                                                        state.dialogs.firstValue, state.stoich.usedAmount)));
     ShowWorkpad(state, owner);
 }
 

@@ -3,9 +3,9 @@
 #include "resources/macro_dialogs.h"
 #include "shell/input_dialog.h"
 #include "shell/shared_dialogs.h"
-#include "shell/text_routines.h"
 #include "shell/workpad.h"
 #include "stoichiometry/formula_macro.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

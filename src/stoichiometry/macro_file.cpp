@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <fstream>
 
-#include "shell/text_file.h"
-#include "shell/text_routines.h"
 #include "text/safe_save.h"
+#include "text/text_file.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 
@@ -35,9 +35,9 @@ char EncodeCp1252Char(std::string_view character) {
     static const std::array<std::string, kByteValues> decoded = [] {
         std::array<std::string, kByteValues> table{};
         for (int byte = kFirstHighByte; byte < kByteValues; ++byte) {
-            const std::string character = DecodeCp1252Byte(static_cast<unsigned char>(byte));
+            const std::string decodedByte = DecodeCp1252Byte(static_cast<unsigned char>(byte));
             // The code page's unassigned bytes decode to the replacement character.
-            if (character != kReplacementCharacter) table[static_cast<std::size_t>(byte)] = character;
+            if (decodedByte != kReplacementCharacter) table[static_cast<std::size_t>(byte)] = decodedByte;
         }
         return table;
     }();

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "platform/ui/message_box.h"
-#include "shell/text_routines.h"
 #include "shell/workpad.h"
 #include "stoichiometry/conversion_text.h"
 #include "stoichiometry/mixed_phase_dialogs.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

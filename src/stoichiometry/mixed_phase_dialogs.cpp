@@ -7,10 +7,10 @@
 #include "resources/mixed_phase_dialogs.h"
 #include "shell/input_dialog.h"
 #include "shell/shared_dialogs.h"
-#include "shell/text_routines.h"
 #include "shell/workpad.h"
 #include "stoichiometry/conversion_text.h"
 #include "stoichiometry/state_code.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

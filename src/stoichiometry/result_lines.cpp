@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "shell/text_routines.h"
-#include "shell/workpad.h"
+#include "text/text_routines.h"
+#include "text/workpad_format.h"
 
 namespace rtx {
 
@@ -97,12 +97,12 @@ std::vector<std::string> WrapResultLine(std::string_view line) {
     return pieces;
 }
 
-void WriteWrappedResult(Workpad& workpad, std::string_view title, const std::vector<std::string>& lines) {
+std::vector<std::string> WrapResultLines(const std::vector<std::string>& lines) {
     std::vector<std::string> wrapped;
     for (const std::string& line : lines) {
         for (std::string& piece : WrapResultLine(line)) wrapped.push_back(std::move(piece));
     }
-    WriteWorkpadResult(workpad, title, wrapped);
+    return wrapped;
 }
 
 }  // namespace rtx

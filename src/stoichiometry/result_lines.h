@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/state.h"
-
 namespace rtx {
 
 // One result line as workpad lines of at most 69 characters. The breaks,
@@ -20,9 +18,7 @@ namespace rtx {
 // the line; the rest goes on in the next.
 std::vector<std::string> WrapResultLine(std::string_view line);
 
-// The result (title in line 0, lines from line 2 on) with every line
-// wrapped; the pad's end rule still holds: line 19 ends with " ..." when
-// more would follow.
-void WriteWrappedResult(Workpad& workpad, std::string_view title, const std::vector<std::string>& lines);
+// Every line wrapped, in order: what the commands write into the workpad.
+std::vector<std::string> WrapResultLines(const std::vector<std::string>& lines);
 
 }  // namespace rtx

@@ -37,6 +37,10 @@ bool ReadBalancedEquation(State& state, ui::Window* owner) {
 }  // namespace
 
 void TexEquationCommand(State& state, ui::Window* owner) {
+    if (state.dialogs.currentEquation.empty()) {
+        ui::MessageBox(owner, "Keine Gleichung definiert !", "Fehlermeldung", ui::Icon::Error);
+        return;
+    }
     state.dialogs.cancelFlag = false;
     const TexSettings settings = RunTexSettingsDialog(state, owner);
     if (state.dialogs.cancelFlag || !ReadBalancedEquation(state, owner)) return;

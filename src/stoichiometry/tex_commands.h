@@ -6,7 +6,7 @@
 
 namespace rtx {
 
-// The caller has made sure that CurrentEquation is not empty.
+// Without a CurrentEquation only says so.
 void TexEquationCommand(State& state, ui::Window* owner);
 void TexGeneratorCommand(State& state, ui::Window* owner);
 

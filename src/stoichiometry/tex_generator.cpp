@@ -1,7 +1,7 @@
 #include "stoichiometry/tex_generator.h"
 
-#include "shell/text_routines.h"
 #include "text/line_reader.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

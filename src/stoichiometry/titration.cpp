@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "shell/text_routines.h"
 #include "stoichiometry/conversion_text.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

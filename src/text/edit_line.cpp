@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 

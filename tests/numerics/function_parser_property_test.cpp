@@ -334,7 +334,7 @@ TEST(FunctionParserProperty, AgreesWithATreeEvaluator) {
     for (int expression = 0; expression < 3000; ++expression) {
         std::vector<Point> points;
         for (int i = 0; i < 3; ++i) points.push_back({coordinate(random), coordinate(random)});
-        Generator generator(random(), points, true);
+        Generator generator(static_cast<std::uint32_t>(random()), points, true);
         const int root = generator.Tree(5);
         std::string text = Printer(generator.Nodes(), generator.Random()).Text(root);
         SCOPED_TRACE(text);
@@ -359,7 +359,7 @@ TEST(FunctionParserProperty, FastFormComputesTheBitsOfTheWords) {
     };
     std::mt19937 random(77);
     for (int expression = 0; expression < 3000; ++expression) {
-        Generator generator(random(), {}, false);
+        Generator generator(static_cast<std::uint32_t>(random()), {}, false);
         const int root = generator.Tree(6);
         std::string text = Printer(generator.Nodes(), generator.Random()).Text(root);
         SCOPED_TRACE(text);

@@ -1,6 +1,7 @@
 #include "platform/script/script_backend.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "platform/script/key_names.h"
 #include "platform/script/script_reader.h"
+#include "platform/script_toys.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/escape_poll.h"
@@ -24,236 +26,7 @@
 namespace ui::script {
 namespace {
 
-// What the toy procedures saw, one event a string, in order.
-using Log = std::vector<std::string>;
-
-std::string Utf8(char32_t c) {
-    std::string text;
-    utf8::AppendUtf8(text, c);
-    return text;
-}
-
-std::string MouseText(const MouseEvent& event) {
-    static const char* const kActions[] = {"press", "release", "double", "move"};
-    return "mouse " + std::string(kActions[static_cast<int>(event.action)]) + " " +
-           std::to_string(event.position.x) + " " + std::to_string(event.position.y) +
-           (event.leftHeld ? " held" : "");
-}
-
-std::string ScrollText(const ScrollEvent& event) {
-    static const char* const kActions[] = {"lineup", "linedown", "pageup", "pagedown", "thumb"};
-    return std::string("scroll ") + (event.orientation == Orientation::Vertical ? "v " : "h ") +
-           kActions[static_cast<int>(event.action)] + " " + std::to_string(event.position);
-}
-
-class ToyWindow final : public WindowProcedure {
-public:
-    explicit ToyWindow(Log& log) : log_(log) {}
-
-    std::map<int, std::function<void(Window&)>> commands;
-    std::function<void(Window&, const KeyEvent&)> onKey;
-    std::function<void(Window&)> onClose;
-    std::function<void(Painter&)> onPaint;
-    bool quitOnDestroy = true;
-
-    void OnCommand(Window& window, int id) override {
-        log_.push_back("command " + std::to_string(id));
-        if (const auto command = commands.find(id); command != commands.end()) command->second(window);
-    }
-    void OnKeyDown(Window& window, const KeyEvent& key) override {
-        log_.push_back("keydown " + KeyName(key));
-        if (onKey) onKey(window, key);
-    }
-    void OnChar(Window&, char32_t c) override { log_.push_back("char " + Utf8(c)); }
-    void OnMouse(Window&, const MouseEvent& event) override { log_.push_back(MouseText(event)); }
-    void OnScroll(Window&, const ScrollEvent& event) override { log_.push_back(ScrollText(event)); }
-    void OnSize(Window&, Size size) override {
-        log_.push_back("size " + std::to_string(size.width) + " " + std::to_string(size.height));
-    }
-    void OnPaint(Window&, Painter& painter) override {
-        if (onPaint) onPaint(painter);
-    }
-    void OnClose(Window& window) override {
-        log_.push_back("close");
-        if (onClose) {
-            onClose(window);
-        } else {
-            window.Destroy();
-        }
-    }
-    void OnDestroy(Window&) override {
-        log_.push_back("destroy");
-        if (quitOnDestroy) Quit(0);
-    }
-
-private:
-    Log& log_;
-};
-
-class ToyDialog final : public DialogProcedure {
-public:
-    ToyDialog(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
-
-    std::function<void(DialogHandle&)> onInit;
-    // Unless set, 1 and 2 end the dialog with their id.
-    std::function<void(DialogHandle&, int, Notification)> onCommand;
-
-    std::string_view Name() const override { return name_; }
-    void OnInit(DialogHandle& dialog) override {
-        log_.push_back(name_ + " init");
-        if (onInit) onInit(dialog);
-    }
-    void OnCommand(DialogHandle& dialog, int id, Notification notification) override {
-        static const char* const kNotifications[] = {"clicked", "double", "selection", "edit"};
-        log_.push_back(name_ + " " + std::to_string(id) + " " +
-                       kNotifications[static_cast<int>(notification)]);
-        if (onCommand) {
-            onCommand(dialog, id, notification);
-        } else if (id == 1 || id == 2) {
-            dialog.End(id);
-        }
-    }
-    void OnDestroyed() override { log_.push_back(name_ + " destroyed"); }
-
-private:
-    std::string name_;
-    Log& log_;
-};
-
-ControlTemplate Control(int id, ControlKind kind, std::string text = "", unsigned style = kStyleNone) {
-    ControlTemplate control;
-    control.id = id;
-    control.kind = kind;
-    control.text = std::move(text);
-    control.style = style;
-    return control;
-}
-
-DialogTemplate FormulaTemplate() {
-    DialogTemplate dialog;
-    dialog.name = "FORMEL";
-    dialog.caption = "Formeleingabe";
-    dialog.size = {200, 100};
-    dialog.controls = {
-        Control(-1, ControlKind::Text, "Formel:"),
-        Control(101, ControlKind::Edit),
-        Control(102, ControlKind::Edit, "fest", kReadOnly),
-        Control(103, ControlKind::CheckBox, "Puffern"),
-        Control(104, ControlKind::RadioButton, "g"),
-        Control(105, ControlKind::RadioButton, "mg"),
-        Control(106, ControlKind::RadioButton, "kg"),
-        Control(107, ControlKind::ListBox),
-        Control(108, ControlKind::ListBox, "", kMultiSelect),
-        Control(109, ControlKind::ComboBox),
-        Control(110, ControlKind::Button, "Gesperrt"),
-        Control(111, ControlKind::Button, "Weiter"),
-        Control(1, ControlKind::DefaultButton, "OK"),
-        Control(2, ControlKind::Button, "Abbruch"),
-    };
-    return dialog;
-}
-
-DialogTemplate RowTemplate() {
-    DialogTemplate row;
-    row.name = "SYMBOL_ROW";
-    row.role = DialogRole::ButtonRow;
-    row.controls = {Control(1, ControlKind::Text, "Level 1"), Control(5, ControlKind::Button, "H")};
-    return row;
-}
-
-// A main window with a menu whose commands open what the tests need.
-class ToyProgram final {
-public:
-    ToyProgram() : main(log), formula("formula", log), inner("inner", log), row("row", log), plotWindow(log) {
-        menu.name = "RETORTIX";
-        menu.popups = {
-            Popup("&Datei", {Command("Formel", 10), Command("Nur Log", 11), Command("Frage", 12),
-                             Command("Öffnen", 13), Command("Beenden", 14), Command("Leiste", 16),
-                             Command("Ausgabe", 17), Command("Plot", 18), Command("Puffer", 30, true)})};
-        main.commands[10] = [this](Window& window) {
-            log.push_back("formula result " +
-                          std::to_string(RunModalDialog(FormulaTemplate(), formula, &window)));
-        };
-        main.commands[12] = [this](Window& window) {
-            const Answer answer =
-                MessageBox(&window, "Wirklich?", "Frage", Icon::Question, Buttons::YesNoCancel);
-            log.push_back("answer " + std::to_string(static_cast<int>(answer)));
-        };
-        main.commands[13] = [this](Window& window) {
-            FileRequest request;
-            request.filterText = "Gleichung (*.EQU)";
-            request.pattern = "*.EQU";
-            request.owner = &window;
-            log.push_back("file " + ChooseFile(request).value_or("<cancel>"));
-        };
-        main.commands[14] = [](Window&) { Quit(3); };
-        main.commands[16] = [this](Window& window) {
-            CreateModelessDialog(RowTemplate(), row, &window, Placement::ChildTopLeft, {});
-        };
-        main.commands[18] = [this](Window& window) {
-            WindowSpec spec;
-            spec.className = "PLOT";
-            spec.scriptName = "plot";
-            spec.title = "Plot";
-            spec.rect = Rect{10, 10, 300, 200};
-            spec.owner = &window;
-            spec.scrollBars = ScrollBars::Horizontal;
-            CreateAppWindow(spec, plotWindow);
-        };
-        plotWindow.quitOnDestroy = false;
-    }
-
-    WindowSpec MainSpec() const {
-        WindowSpec spec;
-        spec.className = "RETORTIX";
-        spec.scriptName = "main";
-        spec.title = "Retortix";
-        spec.menu = &menu;
-        spec.scrollBars = ScrollBars::Vertical;
-        return spec;
-    }
-
-    Log log;
-    Menu menu;
-    ToyWindow main;
-    ToyDialog formula;
-    ToyDialog inner;
-    ToyDialog row;
-    ToyWindow plotWindow;
-};
-
-class ScriptRun final {
-public:
-    explicit ScriptRun(std::string_view script) : backend_(ReadScript(script), out_) {
-        InstallBackend(&backend_);
-    }
-    ~ScriptRun() { InstallBackend(nullptr); }
-
-    int Run(ToyProgram& program) {
-        CreateAppWindow(program.MainSpec(), program.main);
-        return RunEventLoop();
-    }
-
-    std::string Transcript() const { return out_.str(); }
-    ScriptBackend& Backend() { return backend_; }
-
-private:
-    std::ostringstream out_;
-    ScriptBackend backend_;
-};
-
-constexpr const char* kOpened = "window open main \"Retortix\"\n";
-constexpr const char* kClosed = "window close main\n";
-
-// The events the script caused: without the main window's first size and the closing at the end.
-Log ScriptedEvents(const Log& log) {
-    const auto end = std::find(log.begin(), log.end(), "close");
-    return Log(log.begin() + 1, end);
-}
-
-bool Contains(const Log& log, const std::string& entry) {
-    return std::find(log.begin(), log.end(), entry) != log.end();
-}
+using namespace toys;
 
 TEST(ScriptBackend, DialogShowsAWarningAndStaysOpenUntilItsInputIsGood) {
     ToyProgram program;
@@ -292,9 +65,10 @@ TEST(ScriptBackend, NestedDialogsTakeTheFollowingLinesAndTheInterruptedKeysGoOn)
     };
     ScriptRun run("key Ctrl+M N\npress 111\nkey Enter\nkey Escape\n");
     run.Run(program);
-    const Log expected = {"size 1024 768", "keydown Ctrl+M",  "formula init",   "formula 111 clicked",
+    const Log expected = {"size 1008 748", "keydown Ctrl+M",  "formula init",   "formula 111 clicked",
                           "inner init",    "inner 1 clicked", "inner result 1", "formula 2 clicked",
-                          "keydown N",     "char n",          "close",          "destroy"};
+                          "char \r",       "keydown N",       "char n",         "close",
+                          "destroy"};
     EXPECT_EQ(program.log, expected);
     EXPECT_EQ(run.Backend().ExitStatus(), 0);
 }
@@ -359,8 +133,8 @@ TEST(ScriptBackend, ALineThatDoesNotFitEndsTheScriptWithStatusTwo) {
         {"unknown menu command", "menu 99", "error line 1: Das Menü von \"main\" hat keinen Befehl 99"},
         {"window not open, at that line", "resize 10 10\nwindow plot\n\nmenu 11",
          "error line 2: Das Fenster \"plot\" ist nicht offen"},
-        {"click outside the client area", "click 1024 5",
-         "error line 1: Der Punkt 1024 5 liegt nicht im Fenster \"main\" (1024 x 768)"},
+        {"click outside the client area", "click 1008 5",
+         "error line 1: Der Punkt 1008 5 liegt nicht im Fenster \"main\" (1008 x 748)"},
         {"resize beyond the screen", "resize 2000 100",
          "error line 1: Die Größe 2000 x 100 passt nicht auf den Bildschirm (1024 x 768)"},
         {"button to a plain window", "button 5", "error line 1: Das Fenster \"main\" ist keine Knopfleiste"},
@@ -433,22 +207,22 @@ TEST(ScriptBackend, WindowActionsArriveAsTheEventsOfARealWindow) {
          {"keydown A", "char a", "keydown B", "char B", "keydown 1", "char 1", "char  ", "char ü", "char ."}},
         {"keys with and without characters",
          "key Ctrl+M Period F5 Plus",
-         {"keydown Ctrl+M", "keydown Period", "char .", "keydown F5", "keydown Plus", "char +"}},
+         {"keydown Ctrl+M", "char \r", "keydown Period", "char .", "keydown F5", "keydown Plus", "char +"}},
         {"click", "click 3 4", {"mouse press 3 4 held", "mouse release 3 4"}},
         {"double click",
          "dblclick 3 4",
          {"mouse press 3 4 held", "mouse release 3 4", "mouse double 3 4 held", "mouse release 3 4"}},
-        {"drag moves with the button held",
+        {"drag moves with the button held, lets go and moves on",
          "drag 0 0 8 -4",
          {"mouse press 0 0 held", "mouse move 2 -1 held", "mouse move 4 -2 held", "mouse move 6 -3 held",
-          "mouse move 8 -4 held", "mouse release 8 -4"}},
+          "mouse move 8 -4 held", "mouse release 8 -4", "mouse move 8 -4"}},
         {"scroll bar", "scroll up\nscroll down", {"scroll v lineup 0", "scroll v linedown 0"}},
         {"thumb position stays in the range",
          "scroll to 250\nscroll to -3",
          {"scroll v thumb 100", "scroll v thumb 0"}},
         {"horizontal bar of another window",
          "menu 18\nwindow plot\nscroll down\nresize 0 0",
-         {"command 18", "size 300 200", "scroll h linedown 0", "size 0 0"}},
+         {"command 18", "size 300 184", "scroll h linedown 0", "size 0 0"}},
         {"resize", "resize 640 480", {"size 640 480"}},
     };
     for (const EventCase& c : cases) {
@@ -464,6 +238,7 @@ TEST(ScriptBackend, WindowActionsArriveAsTheEventsOfARealWindow) {
 TEST(ScriptBackend, ShowDialogPrintsEveryControlWithItsState) {
     ToyProgram program;
     std::vector<int> selected;
+    std::vector<std::string> listed;
     std::string cut;
     program.formula.onInit = [](DialogHandle& dialog) {
         dialog.SetEnabled(110, false);
@@ -478,6 +253,7 @@ TEST(ScriptBackend, ShowDialogPrintsEveryControlWithItsState) {
     program.formula.onCommand = [&](DialogHandle& dialog, int id, Notification) {
         if (id != 1) return;
         selected = dialog.SelectedListItems(108);
+        listed = {dialog.ListItemText(109, 1), dialog.ListItemText(109, 3), dialog.ListItemText(101, 0)};
         cut = dialog.Text(101, 3);
         dialog.End(1);
     };
@@ -515,6 +291,7 @@ show dialog FORMEL
 window close main
 )");
     EXPECT_EQ(selected, (std::vector<int>{0, 2}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"Öl", "", ""}));
     EXPECT_EQ(cut, "Ölä");
     const Log notifications(program.log.begin() + 3, program.log.begin() + 9);
     const Log expected = {"formula 101 edit",      "formula 103 clicked",   "formula 106 clicked",
@@ -648,46 +425,6 @@ TEST(ScriptBackend, ClipboardStartsEmpty) {
     EXPECT_EQ(run.Transcript(), std::string(kOpened) + "clipboard none\n" + kClosed);
 }
 
-TEST(ScriptBackend, ShowWindowPaintsWithFixedMetricsAndStateViewsPrintTheirLines) {
-    ToyProgram program;
-    program.main.onPaint = [](Painter& painter) {
-        painter.DrawText({4, 2}, "Molmasse");
-        Font font;
-        font.height = 20;
-        painter.SetFont(font);
-        const Size extent = painter.TextExtent("H2Ö");
-        painter.DrawText({extent.width, extent.height}, "\"18\"");
-    };
-    ScriptRun run("show window main\nshow workpad\nshow table");
-    run.Backend().AddStateView("workpad", [] { return std::vector<std::string>{" Titel ", "", "x\ty"}; });
-    run.Backend().AddStateView("table", [] { return std::vector<std::string>{}; });
-    run.Run(program);
-    EXPECT_EQ(run.Transcript(), std::string(kOpened) +
-                                    "show window main\n"
-                                    "| 4 2 \"Molmasse\"\n"
-                                    "| 30 20 \"\\\"18\\\"\"\n"
-                                    "show workpad\n"
-                                    "|  Titel \n"
-                                    "| \n"
-                                    "| x\ty\n"
-                                    "show table\n" +
-                                    kClosed);
-}
-
-TEST(ScriptBackend, CaptureClientPaintsTheWindowOnItsBackground) {
-    ToyProgram program;
-    program.plotWindow.onPaint = [](Painter& painter) { painter.DrawLine({0, 1}, {300, 1}); };
-    Image image;
-    program.plotWindow.onKey = [&](Window& window, const KeyEvent&) { image = window.CaptureClient(); };
-    ScriptRun run("menu 18\nwindow plot\nkey A\n");
-    run.Run(program);
-    ASSERT_EQ(image.width, 300);
-    ASSERT_EQ(image.height, 200);
-    ASSERT_EQ(image.pixels.size(), 300u * 200u);
-    EXPECT_EQ(image.pixels[0], 0xC0C0C0u);
-    EXPECT_EQ(image.pixels[300 + 299], 0u);
-}
-
 TEST(ScriptBackend, ResultListsPrintTheirEntriesAfterInit) {
     ToyProgram program;
     DialogTemplate pad;
@@ -725,7 +462,7 @@ TEST(ScriptBackend, AWindowThatDestroysItselfGetsNoFurtherEvents) {
                                     "window close plot\n"
                                     "error line 4: Das Fenster \"plot\" ist nicht offen\n" +
                                     kClosed);
-    const Log expected = {"command 18", "size 300 200", "keydown A", "char a", "keydown X", "destroy"};
+    const Log expected = {"command 18", "size 300 184", "keydown A", "char a", "keydown X", "destroy"};
     EXPECT_EQ(ScriptedEvents(program.log), expected);
 }
 
@@ -735,7 +472,7 @@ TEST(ScriptBackend, QuitEndsTheLoopWithItsCodeAndScreenDirectivesPinTheSize) {
     EXPECT_EQ(run.Run(program), 3);
     EXPECT_EQ(run.Backend().ScreenSize().width, 800);
     EXPECT_EQ(run.Backend().ExitStatus(), 0);
-    const Log expected = {"size 800 600", "size 800 600", "command 14"};
+    const Log expected = {"size 784 580", "size 800 600", "command 14"};
     EXPECT_EQ(program.log, expected);
 }
 
@@ -797,7 +534,9 @@ struct SourceCase {
 };
 
 TEST(MakeScriptBackend, ReadsTheScriptUpFrontAndWritesTheTranscriptWhereAsked) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rtx_script_backend_test";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("rtx_script_backend_test_" + std::to_string(::getpid()));  // runs of other trees may overlap
     std::filesystem::create_directories(folder);
     const std::filesystem::path scriptPath = folder / "run.rtx";
     std::ofstream(scriptPath, std::ios::binary) << "show clipboard\r\n";

@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "shell/main_window.h"
-#include "shell/startup.h"
+#include "app/retortix.h"
+#include "shell/registry.h"
 #include "shell/state.h"
 
 namespace {

@@ -15,7 +15,6 @@ protected:
     BalanceTest() {
         LoadElementSymbols(elements);
         InitElementTable(elements);
-        SetTrialRandomSeed(1);
     }
 
     // The code of balancing `equation`, and the balanced text on success.
@@ -24,7 +23,7 @@ protected:
         const StateCode split = SplitEquation(equation, SplitMode::WholeEquation, species);
         if (split != state::kOk) return split;
         Coefficients coefficients;
-        const StateCode code = BalanceEquation(species, formula, elements, balances, coefficients);
+        const StateCode code = BalanceEquation(species, formula, elements, balances, coefficients, seed);
         balanced = code == state::kOk ? BalancedEquationText(species, coefficients) : "";
         return code;
     }
@@ -32,6 +31,7 @@ protected:
     ElementTable elements;
     FormulaState formula;
     ElementBalances balances;
+    unsigned seed = 1;
 };
 
 struct BalanceCase {
@@ -73,8 +73,7 @@ TEST_F(BalanceTest, MatrixMethod) {
 }
 
 TEST_F(BalanceTest, HelperColumnsGiveTheSameBalanceForEverySeed) {
-    for (unsigned seed = 0; seed < 200; ++seed) {
-        SetTrialRandomSeed(seed);
+    for (seed = 0; seed < 200; ++seed) {
         std::string balanced;
         EXPECT_EQ(Balance("CuSO4*5H2O = CuSO4 + H2O", balanced), state::kOk) << "seed " << seed;
         EXPECT_EQ(balanced, "CuSO4*5H2O=CuSO4+5H2O") << "seed " << seed;

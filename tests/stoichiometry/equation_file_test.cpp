@@ -1,6 +1,7 @@
 #include "stoichiometry/equation_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,7 +32,9 @@ TEST(EquationFileTest, TakesTheFirstLineWithoutItsEnd) {
 
 class EquationFileRoundTrip : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "rtx_equation_file_test";
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("rtx_equation_file_test_" + std::to_string(::getpid()));  // runs of other trees may overlap
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string Bytes(const std::filesystem::path& path) {

@@ -19,7 +19,6 @@ protected:
     ExactBalanceTest() {
         LoadElementSymbols(elements);
         InitElementTable(elements);
-        SetTrialRandomSeed(1);
     }
 
     // The code of balancing `equation`, and the balanced text on success.
@@ -28,7 +27,7 @@ protected:
         const StateCode split = SplitEquation(equation, SplitMode::WholeEquation, species);
         if (split != state::kOk) return split;
         Coefficients coefficients;
-        const StateCode code = BalanceEquation(species, formula, elements, balances, coefficients);
+        const StateCode code = BalanceEquation(species, formula, elements, balances, coefficients, 1);
         balanced = code == state::kOk ? BalancedEquationText(species, coefficients) : "";
         return code;
     }
@@ -183,13 +182,13 @@ TEST_F(ExactBalanceTest, AgreesWithTheMatrixMethodWhereverThatSucceeds) {
         SpeciesList species;
         ASSERT_EQ(SplitEquation(equation, SplitMode::WholeEquation, species), state::kOk) << equation;
         Coefficients unused;
-        const StateCode code = BalanceEquation(species, formula, elements, balances, unused);
+        const StateCode code = BalanceEquation(species, formula, elements, balances, unused, 1);
         if (code == state::kElementsUnequal) continue;  // an element drawn for one side only
         const ExactBalance exact = BalanceExactly(balances);
         ASSERT_NE(exact.outcome, ExactOutcome::NoSolution) << equation;
         ASSERT_NE(exact.outcome, ExactOutcome::NotPositive) << equation;
         Coefficients matrix;
-        if (BalanceByMatrix(balances, matrix) == state::kOk) {
+        if (BalanceByMatrix(balances, matrix, 1) == state::kOk) {
             ++matrixBalanced;
             EXPECT_TRUE(IsBalance(balances, matrix)) << equation;
             if (exact.outcome == ExactOutcome::Balanced) {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
+#include "text/workpad_format.h"
 
 namespace rtx {
 namespace {
@@ -84,20 +85,10 @@ TEST(WrapResultLine, KeepsEveryCharacterOfRandomLines) {
     }
 }
 
-TEST(WriteWrappedResult, ContinuesOverTheNextLinesAndKeepsTheEndMark) {
-    Workpad workpad;
-    WriteWrappedResult(workpad, "Titel", {"a", " Molmasse " + kFormula58 + " = 1443.27340", "b"});
-    EXPECT_EQ(workpad.lines[2], "a");
-    EXPECT_EQ(workpad.lines[3], " Molmasse " + kFormula58);
-    EXPECT_EQ(workpad.lines[4], "  = 1443.27340");
-    EXPECT_EQ(workpad.lines[5], "b");
-    EXPECT_EQ(workpad.lines[6], "");
-
-    Lines many(17, "x");
-    many.push_back(std::string(66, 'y') + " = 1.0");
-    WriteWrappedResult(workpad, "Titel", many);
-    EXPECT_EQ(workpad.lines[18], "x");
-    EXPECT_EQ(workpad.lines[19], " ...") << "the wrapped line would need lines 19 and 20";
+TEST(WrapResultLines, ContinuesALongLineInTheNextOnesAndKeepsTheOrder) {
+    EXPECT_EQ(WrapResultLines({"a", " Molmasse " + kFormula58 + " = 1443.27340", "b"}),
+              (Lines{"a", " Molmasse " + kFormula58, "  = 1443.27340", "b"}));
+    EXPECT_EQ(WrapResultLines({}), Lines{});
 }
 
 }  // namespace

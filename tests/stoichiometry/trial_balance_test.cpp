@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "stoichiometry/balance_result.h"
-#include "stoichiometry/trial_odometer.h"
+#include "support/trial_odometer.h"
 
 namespace rtx {
 namespace {
@@ -24,7 +24,7 @@ protected:
         EXPECT_EQ(SplitEquation(equation, SplitMode::WholeEquation, species), state::kOk);
         Coefficients unused;
         ElementBalances balances;
-        EXPECT_EQ(BalanceEquation(species, formula, elements, balances, unused), state::kTrialMethod)
+        EXPECT_EQ(BalanceEquation(species, formula, elements, balances, unused, 1), state::kTrialMethod)
             << equation;
         return balances;
     }

@@ -10,13 +10,17 @@
 #include <QWindowStateChangeEvent>
 
 #include "platform/qt/client_widget.h"
+#include "platform/qt/escape_poll.h"
 #include "platform/qt/owner_modality.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/template_dialog.h"
+#include "platform/ui/window_frame.h"
 
 namespace ui::qt {
 
 namespace {
+
+constexpr int kPostedWorkRetryMs = 20;
 
 QColor ToQColor(ui::Colour colour) { return {colour.r, colour.g, colour.b}; }
 
@@ -60,6 +64,11 @@ QRect RestoredGeometry() {
 
 QScrollBar* MakeScrollBar(Qt::Orientation orientation, bool shown, QWidget* parent) {
     auto* bar = new QScrollBar(orientation, parent);
+    if (orientation == Qt::Vertical) {
+        bar->setFixedWidth(ui::kScrollBarWidth);
+    } else {
+        bar->setFixedHeight(ui::kScrollBarWidth);
+    }
     bar->setTracking(false);
     bar->setRange(0, 0);
     bar->setSingleStep(1);
@@ -69,14 +78,22 @@ QScrollBar* MakeScrollBar(Qt::Orientation orientation, bool shown, QWidget* pare
     return bar;
 }
 
+// Platforms without a window manager may report frame margins they never draw.
+bool PlatformDrawsFrames() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 }  // namespace
 
 AppWindow::AppWindow(const ui::WindowSpec& spec, ui::WindowProcedure& procedure, OwnerModality& modality,
                      QWidget* owner)
     : QMainWindow(owner, Qt::Window), spec_(spec), procedure_(procedure), modality_(modality) {
     setWindowTitle(ToQString(spec.title));
-    menuBar()->setNativeMenuBar(false);
+    // Only a window with a menu gets a menu bar: an empty one would still take its height.
     if (spec.menu != nullptr) {
+        menuBar()->setNativeMenuBar(false);
+        menuBar()->setFixedHeight(ui::kMenuBarHeight);
         menuActions_ = BuildMenuBar(*menuBar(), *spec.menu, [this](int id) {
             if (ui::WindowProcedure* live = LiveProcedure()) live->OnCommand(*this, id);
         });
@@ -113,6 +130,17 @@ void AppWindow::ShowAsSpecified() {
         resize(available.size() * 3 / 4);
     }
     show();
+    FitOuterFrameToRect();
+}
+
+// The rect is the outer frame; the caption and frame a window manager adds are
+// known only once the window is shown.
+void AppWindow::FitOuterFrameToRect() {
+    if (!spec_.rect || !PlatformDrawsFrames()) return;
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    if (decoration.width() <= 0 && decoration.height() <= 0) return;
+    resize(std::max(spec_.rect->width - decoration.width(), 0),
+           std::max(spec_.rect->height - decoration.height(), 0));
 }
 
 const ui::WindowSpec& AppWindow::Spec() const { return spec_; }
@@ -147,6 +175,7 @@ void AppWindow::BringToTop() {
 void AppWindow::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    posted_.clear();
     DestroyOwnedWindows();
     hide();
     procedure_.OnDestroy(*this);
@@ -178,6 +207,32 @@ ui::Image AppWindow::CaptureClient() {
         for (int x = 0; x < image.width; ++x) image.pixels.push_back(line[x] & 0xFFFFFFu);
     }
     return image;
+}
+
+void AppWindow::PostAfterPaint(std::function<void()> work) {
+    if (destroyed_) return;
+    posted_.push_back(std::move(work));
+    // Queued, so that it runs once the paint in progress has returned.
+    QMetaObject::invokeMethod(
+        this, [this] { RunPostedWork(); }, Qt::QueuedConnection);
+}
+
+// A modal box opened by the work runs a loop that may deliver the next queued
+// call; that call leaves its work to this loop, which runs it afterwards.
+void AppWindow::RunPostedWork() {
+    if (IsPollingEscape()) {
+        // Later, once the computation that polls is over.
+        QTimer::singleShot(kPostedWorkRetryMs, this, [this] { RunPostedWork(); });
+        return;
+    }
+    if (runningPostedWork_) return;
+    runningPostedWork_ = true;
+    while (!posted_.empty() && !destroyed_) {
+        const std::function<void()> work = std::move(posted_.front());
+        posted_.pop_front();
+        work();
+    }
+    runningPostedWork_ = false;
 }
 
 ui::WindowProcedure* AppWindow::LiveProcedure() { return destroyed_ ? nullptr : &procedure_; }

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QScrollBar>
+#include <deque>
+#include <functional>
 
 #include "platform/qt/menu_bar.h"
 #include "platform/ui/window.h"
@@ -36,6 +38,7 @@ public:
     bool IsMenuItemChecked(int id) const override;
     ui::Size ClientSize() const override;
     ui::Image CaptureClient() override;
+    void PostAfterPaint(std::function<void()> work) override;
 
     // The procedure while the window lives; nullptr once it is destroyed.
     ui::WindowProcedure* LiveProcedure();
@@ -55,6 +58,8 @@ private:
     QScrollBar& Bar(ui::Orientation orientation) const;
     void ConnectScrollBar(QScrollBar& bar, ui::Orientation orientation);
     void OnScrollAction(QScrollBar& bar, ui::Orientation orientation, int action);
+    void RunPostedWork();
+    void FitOuterFrameToRect();
     void DestroyOwnedWindows();
     void DestroyButtonRows();
 
@@ -67,6 +72,8 @@ private:
     QScrollBar* horizontal_;
     MenuActions menuActions_;
     bool destroyed_ = false;
+    std::deque<std::function<void()>> posted_;
+    bool runningPostedWork_ = false;
 };
 
 }  // namespace ui::qt

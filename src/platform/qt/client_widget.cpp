@@ -14,6 +14,7 @@ namespace ui::qt {
 namespace {
 
 constexpr int kWheelNotch = 120;
+int paintsRunning = 0;
 
 ui::MouseButton ButtonOf(const QMouseEvent& event) {
     return event.button() == Qt::RightButton ? ui::MouseButton::Right : ui::MouseButton::Left;
@@ -35,10 +36,14 @@ const QImage& ClientWidget::Render() {
         procedure != nullptr && !backing_.isNull()) {
         QPainter painter(&backing_);
         QtPainter adapter(painter);
+        ++paintsRunning;
         procedure->OnPaint(window_, adapter);
+        --paintsRunning;
     }
     return backing_;
 }
+
+bool ClientWidget::AnyPainting() { return paintsRunning > 0; }
 
 void ClientWidget::paintEvent(QPaintEvent*) {
     const QImage& image = Render();

@@ -19,6 +19,8 @@ public:
 
     // Paints the client area afresh and returns it.
     const QImage& Render();
+    // Whether some window procedure is painting just now.
+    static bool AnyPainting();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

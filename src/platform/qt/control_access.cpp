@@ -60,11 +60,11 @@ QString ControlText(const QWidget& control) {
 
 void SetControlText(QWidget& control, const QString& text) {
     const QSignalBlocker quiet(&control);
-    if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
-        edit->setText(text);
-        edit->setCursorPosition(0);
-    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&control)) {
-        edit->setPlainText(QString(text).remove(u'\r'));
+    if (auto* line = qobject_cast<QLineEdit*>(&control)) {
+        line->setText(text);
+        line->setCursorPosition(0);
+    } else if (auto* multiLine = qobject_cast<QPlainTextEdit*>(&control)) {
+        multiLine->setPlainText(QString(text).remove(u'\r'));
     } else if (auto* label = qobject_cast<QLabel*>(&control)) {
         label->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
@@ -116,6 +116,13 @@ int ListEntryCount(const QWidget& control) {
     if (const auto* list = AsList(control)) return list->count();
     if (const auto* combo = AsCombo(control)) return combo->count();
     return 0;
+}
+
+QString ListEntryText(const QWidget& control, int index) {
+    if (index < 0 || index >= ListEntryCount(control)) return {};
+    if (const auto* list = AsList(control)) return list->item(index)->text();
+    if (const auto* combo = AsCombo(control)) return combo->itemText(index);
+    return {};
 }
 
 void SelectListEntry(QWidget& control, int index, bool selected) {

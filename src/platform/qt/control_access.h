@@ -19,6 +19,8 @@ void ClearListControl(QWidget& control);
 // The new entry's index, or -1 when the control holds no list.
 int AddListEntry(QWidget& control, const QString& text);
 int ListEntryCount(const QWidget& control);
+// The entry's text; empty outside the list.
+QString ListEntryText(const QWidget& control, int index);
 // Index -1 stands for every entry.
 void SelectListEntry(QWidget& control, int index, bool selected);
 std::vector<int> SelectedListEntries(const QWidget& control);

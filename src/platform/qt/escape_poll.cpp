@@ -65,14 +65,20 @@ private:
     bool escapePressed_ = false;
 };
 
+int pollsRunning = 0;
+
 }  // namespace
 
 bool PollEscape() {
     BusyInputFilter filter;
     qApp->installEventFilter(&filter);
+    ++pollsRunning;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --pollsRunning;
     qApp->removeEventFilter(&filter);
     return filter.EscapePressed();
 }
+
+bool IsPollingEscape() { return pollsRunning > 0; }
 
 }  // namespace ui::qt

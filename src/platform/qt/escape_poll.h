@@ -6,4 +6,8 @@ namespace ui::qt {
 
 bool PollEscape();
 
+// While a poll runs, work posted after a paint waits: it may open a dialog,
+// and no command may start under the running computation.
+bool IsPollingEscape();
+
 }  // namespace ui::qt

@@ -1,6 +1,7 @@
 #include "platform/qt/font_mapping.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <array>
 
@@ -66,6 +67,12 @@ QFont PixelFont(const ui::Font& font) {
         const int natural = QFontMetrics(result).averageCharWidth();
         if (natural > 0 && natural != font.width) {
             result.setStretch(std::clamp(100 * font.width / natural, 1, 4000));
+        }
+        // A fixed-pitch font advances by exactly its width, so that columns
+        // of text line up on the pixel grid the program computes.
+        if (result.fixedPitch()) {
+            const qreal advance = QFontMetricsF(result).horizontalAdvance(QLatin1Char('0'));
+            if (advance > 0) result.setLetterSpacing(QFont::AbsoluteSpacing, font.width - advance);
         }
     }
     return result;

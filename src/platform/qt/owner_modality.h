@@ -25,7 +25,6 @@ public:
     std::optional<int> Run(QDialog& dialog, QWidget* owner);
 
     bool IsBlocked(const QWidget* window) const;
-    bool IsRunning() const { return !running_.empty(); }
     // The modal dialog on top, the one the user is answering; nullptr when none runs.
     QDialog* TopDialog() const;
 

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "platform/qt/app_window.h"
+#include "platform/qt/client_widget.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/escape_poll.h"
 #include "platform/qt/file_chooser_dialog.h"
@@ -29,6 +30,12 @@ namespace {
 constexpr int kScreenshotDelayMs = 1500;
 constexpr int kCancelId = 2;
 constexpr int kMenuFontPoints = 9;
+
+// A modal loop inside a paint event would repaint recursively; windows post
+// such work with PostAfterPaint.
+void AssertNotPainting() {
+    Q_ASSERT_X(!ClientWidget::AnyPainting(), "modal box", "opened inside a paint; use PostAfterPaint");
+}
 
 // Top-level widgets left at the end, those without a parent (the others go with it).
 void DeleteRemainingWindows() {
@@ -89,6 +96,7 @@ void QtBackend::Quit(int exitCode) {
 
 int QtBackend::RunModalDialog(const DialogTemplate& dialogTemplate, DialogProcedure& procedure,
                               Window* owner) {
+    AssertNotPainting();
     AppWindow* window = OwnerOf(owner);
     const QPointer<TemplateDialog> dialog =
         new TemplateDialog(dialogTemplate, procedure, DialogKind::Modal, *modality_, window);
@@ -124,12 +132,14 @@ DialogHandle* QtBackend::CreateModelessDialog(const DialogTemplate& dialogTempla
 // that the keyboard goes back to the dialog once the box is closed.
 Answer QtBackend::MessageBox(Window* owner, std::string_view text, std::string_view caption, Icon icon,
                              Buttons buttons) {
+    AssertNotPainting();
     QWidget* dialog = modality_->TopDialog();
     QWidget* boxOwner = dialog != nullptr ? dialog : OwnerOf(owner);
     return RunMessageBox(*modality_, boxOwner, text, caption, icon, buttons);
 }
 
 std::optional<std::string> QtBackend::ChooseFile(const FileRequest& request) {
+    AssertNotPainting();
     return RunFileChooser(*modality_, OwnerOf(request.owner), request);
 }
 

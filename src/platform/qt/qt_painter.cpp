@@ -155,6 +155,34 @@ void QtPainter::DrawPolyline(const std::vector<ui::Point>& points) {
     }
 }
 
+void QtPainter::DrawPolylineWithGaps(const std::vector<std::optional<ui::Point>>& points) {
+    std::vector<ui::Point> piece;
+    for (const std::optional<ui::Point>& point : points) {
+        if (point) {
+            piece.push_back(*point);
+            continue;
+        }
+        if (piece.size() > 1) DrawPolyline(piece);
+        piece.clear();
+    }
+    if (piece.size() > 1) DrawPolyline(piece);
+}
+
+// Two bars as the system draws a cross of lines: a line from centre - halfSize
+// reaches up to, not including, centre + halfSize.
+void QtPainter::DrawCrossMarker(ui::Point centre, int halfSize, int thickness) {
+    const int half = std::clamp(halfSize, 0, static_cast<int>(kMargin));
+    // Far-off centres are cut first, so that the bars' edges cannot overflow.
+    constexpr int kFar = 1 << 30;
+    centre = {std::clamp(centre.x, -kFar, kFar), std::clamp(centre.y, -kFar, kFar)};
+    const int thick = std::clamp(thickness, 1, static_cast<int>(kMargin));
+    const ui::Colour colour{static_cast<unsigned char>(pen_.color().red()),
+                            static_cast<unsigned char>(pen_.color().green()),
+                            static_cast<unsigned char>(pen_.color().blue())};
+    FillRectangle({centre.x - (thick - 1) / 2, centre.y - half, thick, 2 * half}, colour);
+    FillRectangle({centre.x - half, centre.y - (thick - 1) / 2, 2 * half, thick}, colour);
+}
+
 void QtPainter::DrawRectangle(const ui::Rect& rect) {
     if (IsEmpty(rect)) return;
     const std::optional<QRect> cut = CutToDevice(EdgesOf(rect), *painter_.device(), kMargin);

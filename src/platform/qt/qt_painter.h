@@ -24,6 +24,8 @@ public:
     void DrawText(ui::Point topLeft, std::string_view text) override;
     void DrawLine(ui::Point from, ui::Point to) override;
     void DrawPolyline(const std::vector<ui::Point>& points) override;
+    void DrawPolylineWithGaps(const std::vector<std::optional<ui::Point>>& points) override;
+    void DrawCrossMarker(ui::Point centre, int halfSize, int thickness) override;
     void DrawRectangle(const ui::Rect& rect) override;
     void FillRectangle(const ui::Rect& rect, ui::Colour colour) override;
     void InvertRectangle(const ui::Rect& rect) override;

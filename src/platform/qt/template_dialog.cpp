@@ -122,6 +122,11 @@ int TemplateDialog::ListCount(int id) const {
     return control != nullptr ? ListEntryCount(*control) : 0;
 }
 
+std::string TemplateDialog::ListItemText(int id, int index) const {
+    const QWidget* control = Control(id);
+    return control != nullptr ? ToUtf8(ListEntryText(*control, index)) : std::string();
+}
+
 void TemplateDialog::SelectListItem(int id, int index, bool selected) {
     if (QWidget* control = Control(id)) SelectListEntry(*control, index, selected);
 }

@@ -42,6 +42,7 @@ public:
     void ClearList(int id) override;
     int AddListItem(int id, std::string_view text) override;
     int ListCount(int id) const override;
+    std::string ListItemText(int id, int index) const override;
     void SelectListItem(int id, int index, bool selected) override;
     std::vector<int> SelectedListItems(int id) const override;
     ui::BaseUnits DialogBaseUnits() const override;

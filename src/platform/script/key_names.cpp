@@ -94,17 +94,32 @@ std::string KeyName(const KeyEvent& key) {
 }
 
 std::optional<char32_t> KeyCharacter(const KeyEvent& key) {
-    if (key.modifier != Modifier::None) return std::nullopt;
     const int code = key.virtualKey;
-    if (code >= 'A' && code <= 'Z') return static_cast<char32_t>(code - 'A' + 'a');
+    if (code >= 'A' && code <= 'Z') {
+        const int letter = code - 'A';
+        return static_cast<char32_t>(key.modifier == Modifier::Ctrl ? letter + 1 : letter + 'a');
+    }
     if (code >= '0' && code <= '9') return static_cast<char32_t>(code);
+    if (code >= vk::Numpad0 && code < vk::Numpad0 + 10)
+        return static_cast<char32_t>(code - vk::Numpad0 + '0');
     switch (code) {
         case vk::Period:
+        case vk::Decimal:
             return U'.';
         case vk::Minus:
+        case vk::Subtract:
             return U'-';
         case vk::Plus:
+        case vk::Add:
             return U'+';
+        case vk::Enter:
+            return U'\r';
+        case vk::Back:
+            return U'\b';
+        case vk::Tab:
+            return U'\t';
+        case vk::Escape:
+            return U'\x1b';
         default:
             return std::nullopt;
     }

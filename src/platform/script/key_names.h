@@ -16,8 +16,11 @@ std::optional<KeyEvent> ParseKey(std::string_view name);
 // The name a script writes for the key, as ParseKey reads it back.
 std::string KeyName(const KeyEvent& key);
 
-// The character a keyboard sends with the key-down: letters (lower case, no
-// Shift), digits, ".", "-" and "+"; nothing for other keys or with Ctrl.
+// The character a keyboard sends with the key-down, as the Qt backend passes
+// it on: letters (lower case, no Shift; with Ctrl their control codes 1..26),
+// digits and keypad digits, ".", "-" and "+" from the main keys and the
+// keypad, and the control characters of Enter, Back, Tab and Escape; nothing
+// for other keys.
 std::optional<char32_t> KeyCharacter(const KeyEvent& key);
 
 }  // namespace ui::script

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
+#include "platform/script/drawing_log.h"
 #include "platform/ui/segment_clip.h"
 #include "text/utf8.h"
 
@@ -42,8 +44,11 @@ bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double low, dou
 
 }  // namespace
 
+void RecordingPainter::Log(std::string line) { drawing_.push_back(std::move(line)); }
+
 void RecordingPainter::DrawText(Point topLeft, std::string_view text) {
     texts_.push_back({topLeft, std::string(text)});
+    Log(drawing::Text(topLeft, text, textColour_, font_));
 }
 
 Size RecordingPainter::TextExtent(std::string_view text) {
@@ -100,10 +105,47 @@ void RecordingPainter::Line(Point from, Point to, Stroke stroke) {
     }
 }
 
-void RecordingPainter::DrawLine(Point from, Point to) { Line(from, to, Stroke::Pen); }
+void RecordingPainter::DrawLine(Point from, Point to) {
+    Log(drawing::Line(from, to, pen_));
+    Line(from, to, Stroke::Pen);
+}
+
+void RecordingPainter::StrokePiece(const std::vector<Point>& piece) {
+    for (std::size_t i = 1; i < piece.size(); ++i) Line(piece[i - 1], piece[i], Stroke::Pen);
+}
 
 void RecordingPainter::DrawPolyline(const std::vector<Point>& points) {
-    for (std::size_t i = 1; i < points.size(); ++i) Line(points[i - 1], points[i], Stroke::Pen);
+    Log(drawing::Polyline(std::vector<std::optional<Point>>(points.begin(), points.end()), pen_));
+    StrokePiece(points);
+}
+
+void RecordingPainter::DrawPolylineWithGaps(const std::vector<std::optional<Point>>& points) {
+    Log(drawing::Polyline(points, pen_));
+    std::vector<Point> piece;
+    for (const std::optional<Point>& point : points) {
+        if (point) {
+            piece.push_back(*point);
+            continue;
+        }
+        StrokePiece(piece);
+        piece.clear();
+    }
+    StrokePiece(piece);
+}
+
+// Two bars as the system draws a cross of lines: a line from centre - halfSize
+// reaches up to, not including, centre + halfSize.
+void RecordingPainter::DrawCrossMarker(Point centre, int halfSize, int thickness) {
+    Log(drawing::Cross(centre, halfSize, thickness, pen_.colour));
+    const int half = std::clamp(halfSize, 0, kWidestPen);
+    // Far-off centres are cut first, so that the bars' edges cannot overflow.
+    constexpr int kFar = 1 << 30;
+    centre = {std::clamp(centre.x, -kFar, kFar), std::clamp(centre.y, -kFar, kFar)};
+    const int thick = std::clamp(thickness, 1, kWidestPen);
+    const unsigned int colour = Rgb(pen_.colour);
+    const auto paint = [colour](unsigned int& pixel) { pixel = colour; };
+    ForEachPixel({centre.x - (thick - 1) / 2, centre.y - half, thick, 2 * half}, paint);
+    ForEachPixel({centre.x - half, centre.y - (thick - 1) / 2, 2 * half, thick}, paint);
 }
 
 void RecordingPainter::Outline(const Rect& rect, Stroke stroke) {
@@ -119,19 +161,29 @@ void RecordingPainter::Outline(const Rect& rect, Stroke stroke) {
 }
 
 void RecordingPainter::DrawRectangle(const Rect& rect) {
-    if (!brush_.hollow) FillRectangle(rect, brush_.colour);
+    Log(drawing::Rectangle(rect, pen_, brush_));
+    if (!brush_.hollow) FillPixels(rect, brush_.colour);
     Outline(rect, Stroke::Pen);
 }
 
 void RecordingPainter::FillRectangle(const Rect& rect, Colour colour) {
+    Log(drawing::Fill(rect, colour));
+    FillPixels(rect, colour);
+}
+
+void RecordingPainter::FillPixels(const Rect& rect, Colour colour) {
     const unsigned int rgb = Rgb(colour);
     ForEachPixel(rect, [rgb](unsigned int& pixel) { pixel = rgb; });
 }
 
 void RecordingPainter::InvertRectangle(const Rect& rect) {
+    Log(drawing::Invert(rect));
     ForEachPixel(rect, [](unsigned int& pixel) { pixel ^= kAllBits; });
 }
 
-void RecordingPainter::DrawFocusRectangle(const Rect& rect) { Outline(rect, Stroke::DottedInvert); }
+void RecordingPainter::DrawFocusRectangle(const Rect& rect) {
+    Log(drawing::Focus(rect));
+    Outline(rect, Stroke::DottedInvert);
+}
 
 }  // namespace ui::script

@@ -37,8 +37,9 @@ enum class ActionKind {
     FileCancel,
     ShowDialog,
     ShowClipboard,
-    ShowWindow,  // text: the window's name
-    ShowState,   // text: the state view's name
+    ShowWindow,   // text: the window's name
+    ShowDrawing,  // text: the window's name
+    ShowState,    // text: the state view's name
 };
 
 struct Action {

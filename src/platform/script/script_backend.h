@@ -70,13 +70,20 @@ public:
 
 private:
     // The next action, or nullptr once the script is over: its end, an error, or the program ending.
+    // Paints every invalidated window and runs the work posted after paints first.
     const Action* NextAction();
+    void Settle();
+    bool PaintInvalidated();
+    bool RunPostedWork();
     bool ProgramEnding() const;
     // Ends the script once the transcript cannot be written, saying so on standard error.
     bool TranscriptLost();
     void Fail(const Action& action, const std::string& reason);
-    template <typename Perform>
-    void Carry(const Action& action, Perform perform);
+    void Fail(int line, const std::string& reason);
+    // True, after failing the script, when a window is painting.
+    bool RefusedWhilePainting(std::string_view what);
+    // Carries out the action: anywhere-actions here, the others by perform.
+    void Carry(const Action& action, const std::function<Failure()>& perform);
 
     Failure PerformAnywhere(const Action& action);
     Failure PerformIdle(const Action& action);
@@ -94,11 +101,11 @@ private:
 
     Failure ShowDialog();
     Failure ShowWindow(const std::string& name);
+    Failure ShowDrawing(const std::string& name);
     Failure ShowState(const std::string& name);
 
     ScriptWindow* FindWindow(const std::string& name) const;
     ScriptDialog* FindRow(const std::string& name) const;
-    std::string TargetName() const;
     Failure NotOpen(const std::string& name) const;
 
     void DestroyOwnedBy(const Window& owner);
@@ -127,6 +134,7 @@ private:
     int quitCode_ = 0;
     std::optional<std::string> clipboard_;
     bool waitCursor_ = false;
+    bool runningPostedWork_ = false;
     std::map<std::string, std::function<std::vector<std::string>()>> stateViews_;
 };
 

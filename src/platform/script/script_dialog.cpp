@@ -132,6 +132,12 @@ int ScriptDialog::ListCount(int id) const {
     return state == nullptr ? 0 : static_cast<int>(state->entries.size());
 }
 
+std::string ScriptDialog::ListItemText(int id, int index) const {
+    const ControlState* state = Find(id);
+    if (state == nullptr || index < 0 || index >= static_cast<int>(state->entries.size())) return {};
+    return state->entries[static_cast<std::size_t>(index)];
+}
+
 void ScriptDialog::SelectListItem(int id, int entry, bool selected) {
     ControlState* state = FindList(id);
     if (state == nullptr || entry < 0 || entry >= static_cast<int>(state->entries.size())) return;

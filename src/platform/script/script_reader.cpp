@@ -209,6 +209,9 @@ Failure ReadShow(ArgumentReader& reader, Action& action) {
     } else if (what == "window") {
         action.kind = ActionKind::ShowWindow;
         if (Failure failure = reader.Name(action.text)) return failure;
+    } else if (what == "drawing") {
+        action.kind = ActionKind::ShowDrawing;
+        if (Failure failure = reader.Name(action.text)) return failure;
     } else {
         action.kind = ActionKind::ShowState;
         action.text = std::move(what);
@@ -402,6 +405,7 @@ std::string_view KeywordOf(ActionKind kind) {
         case ActionKind::ShowDialog:
         case ActionKind::ShowClipboard:
         case ActionKind::ShowWindow:
+        case ActionKind::ShowDrawing:
             return "show";
         case ActionKind::Invalid:
             return "";

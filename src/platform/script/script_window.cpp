@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/script/recording_painter.h"
-
 namespace ui::script {
 
 ScriptWindow::ScriptWindow(const WindowSpec& spec, WindowProcedure& procedure, Size client,
@@ -86,7 +84,29 @@ Image ScriptWindow::CaptureClient() {
 
 void ScriptWindow::Resize(Size client) {
     client_ = client;
+    needsPaint_ = true;
     procedure_.OnSize(*this, client);
+}
+
+void ScriptWindow::Paint() {
+    needsPaint_ = false;
+    RecordingPainter painter;
+    painting_ = true;
+    procedure_.OnPaint(*this, painter);
+    painting_ = false;
+    lastPaint_ = std::move(painter);
+}
+
+void ScriptWindow::PostAfterPaint(std::function<void()> work) {
+    if (alive_) posted_.push_back(std::move(work));
+}
+
+std::optional<std::function<void()>> ScriptWindow::TakePostedWork() {
+    if (!alive_) posted_.clear();
+    if (posted_.empty()) return std::nullopt;
+    std::function<void()> work = std::move(posted_.front());
+    posted_.pop_front();
+    return work;
 }
 
 }  // namespace ui::script

@@ -1,13 +1,18 @@
 #pragma once
 // A window of the script backend: keeps what a real window keeps (client
-// size, scroll bars, menu check marks) and reports what the user would see.
+// size, scroll bars, menu check marks, whether it needs painting) and reports
+// what the user would see. It remembers its last paint, as a screen shows it.
 // After Destroy the object stays valid but dead until the backend frees it
 // at the next idle moment, so a procedure may destroy its own window.
 
+#include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/script/recording_painter.h"
 #include "platform/script/transcript.h"
 #include "platform/ui/window.h"
 
@@ -20,8 +25,8 @@ public:
                  std::function<void(ScriptWindow&)> destroyOwned);
 
     const WindowSpec& Spec() const override { return spec_; }
-    void Invalidate() override {}
-    void ScrollContents(int, int) override {}
+    void Invalidate() override { needsPaint_ = true; }
+    void ScrollContents(int, int) override { needsPaint_ = true; }
     void SetScrollRange(Orientation orientation, int minimum, int maximum) override;
     void SetScrollPosition(Orientation orientation, int position) override;
     int ScrollPosition(Orientation orientation) const override;
@@ -31,6 +36,7 @@ public:
     bool IsMenuItemChecked(int id) const override;
     Size ClientSize() const override { return client_; }
     Image CaptureClient() override;
+    void PostAfterPaint(std::function<void()> work) override;
 
     WindowProcedure& Procedure() { return procedure_; }
     bool IsAlive() const { return alive_; }
@@ -40,6 +46,14 @@ public:
     int ClampedScrollPosition(Orientation orientation, int position) const;
     // The user resized the window: new client size, then OnSize.
     void Resize(Size client);
+
+    bool NeedsPaint() const { return alive_ && needsPaint_; }
+    bool IsPainting() const { return painting_; }
+    // Paints the client area into a fresh recording, which replaces the last one.
+    void Paint();
+    const RecordingPainter& LastPaint() const { return lastPaint_; }
+    // The oldest posted work, which leaves the queue; nothing once the window is dead.
+    std::optional<std::function<void()>> TakePostedWork();
 
 private:
     struct ScrollBar {
@@ -59,6 +73,10 @@ private:
     std::function<void(ScriptWindow&)> destroyOwned_;
     std::string name_;
     bool alive_ = true;
+    bool needsPaint_ = true;  // a new window is painted when it appears
+    bool painting_ = false;
+    RecordingPainter lastPaint_;
+    std::deque<std::function<void()>> posted_;
     ScrollBar vertical_;
     ScrollBar horizontal_;
     std::map<int, bool> menuChecks_;

@@ -84,6 +84,8 @@ public:
     virtual void ClearList(int id) = 0;
     virtual int AddListItem(int id, std::string_view text) = 0;  // the new entry's index
     virtual int ListCount(int id) const = 0;
+    // The entry's text; empty for an index outside the list.
+    virtual std::string ListItemText(int id, int index) const = 0;
     virtual void SelectListItem(int id, int index, bool selected) = 0;
     virtual std::vector<int> SelectedListItems(int id) const = 0;
     virtual BaseUnits DialogBaseUnits() const = 0;

@@ -2,6 +2,7 @@
 // Painting a window's client area: pens, brushes, fonts and the primitives the
 // working windows draw. Text is drawn transparently.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,16 +45,22 @@ public:
     virtual void DrawText(Point topLeft, std::string_view text) = 0;
     virtual void DrawLine(Point from, Point to) = 0;
     virtual void DrawPolyline(const std::vector<Point>& points) = 0;
+    // A polyline that an empty entry interrupts: the next point starts a new piece.
+    virtual void DrawPolylineWithGaps(const std::vector<std::optional<Point>>& points) = 0;
+    // A cross with the pen's colour: arms of halfSize pixels each way from the
+    // centre, each arm `thickness` pixels thick.
+    virtual void DrawCrossMarker(Point centre, int halfSize, int thickness) = 0;
     // Outline with the pen, inside with the brush.
     virtual void DrawRectangle(const Rect& rect) = 0;
     virtual void FillRectangle(const Rect& rect, Colour colour) = 0;
     virtual void InvertRectangle(const Rect& rect) = 0;
     // The dotted focus rectangle, drawn by inverting so a second call removes it.
     virtual void DrawFocusRectangle(const Rect& rect) = 0;
+    // The text's width and the font's height with the font set last.
     virtual Size TextExtent(std::string_view text) = 0;
 };
 
-// The client area as pixels (0xRRGGBB, rows top to bottom), for the bitmap export.
+// The client area as 24-bit pixels (0xRRGGBB, rows top to bottom), for the bitmap export.
 struct Image {
     int width = 0;
     int height = 0;

@@ -3,6 +3,7 @@
 // The backend owns every Window; a procedure's OnDestroy is the last event,
 // after which the Window must no longer be used.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,7 @@ struct WindowSpec {
     std::string className;
     std::string scriptName;  // the name scripts use in "window NAME"
     std::string title;
-    std::optional<Rect> rect;  // pixels; empty = the system's default
+    std::optional<Rect> rect;  // the outer frame in pixels; empty = the system's default
     const Menu* menu = nullptr;
     ScrollBars scrollBars = ScrollBars::None;
     Window* owner = nullptr;
@@ -59,6 +60,10 @@ public:
     virtual void OnMouse(Window&, const MouseEvent&) {}
     virtual void OnScroll(Window&, const ScrollEvent&) {}
     virtual void OnSize(Window&, Size) {}
+    // Paints the whole client area from the window's state, drag rectangles
+    // and highlights included. An invalidated window is painted before the
+    // program takes its next input. A paint opens no modal box (the script
+    // backend fails a script that tries): it posts such work with PostAfterPaint.
     virtual void OnPaint(Window&, Painter&) {}
     // The user asked to close (system menu, title bar). The default destroys.
     virtual void OnClose(Window& window);
@@ -69,7 +74,9 @@ class Window {
 public:
     virtual ~Window() = default;
     virtual const WindowSpec& Spec() const = 0;
+    // The client area is painted afresh before the next input.
     virtual void Invalidate() = 0;
+    // Moves the painted contents by dx, dy pixels; what is uncovered is painted afresh.
     virtual void ScrollContents(int dx, int dy) = 0;
     virtual void SetScrollRange(Orientation orientation, int minimum, int maximum) = 0;
     virtual void SetScrollPosition(Orientation orientation, int position) = 0;
@@ -79,7 +86,12 @@ public:
     virtual void CheckMenuItem(int id, bool checked) = 0;
     virtual bool IsMenuItemChecked(int id) const = 0;
     virtual Size ClientSize() const = 0;
+    // Paints the client area afresh onto its background and returns its pixels.
     virtual Image CaptureClient() = 0;
+    // Runs work once the paint in progress (or the next idle moment) is over;
+    // the work may open modal boxes. Work posted while earlier work runs waits
+    // until that has returned; work of a destroyed window is dropped.
+    virtual void PostAfterPaint(std::function<void()> work) = 0;
 };
 
 // Creates and shows the window; OnCreate runs before this returns.

@@ -31,9 +31,6 @@ std::string FormatNumber(double x);
 // is in exponent form; the first character always stays.
 void StripZeros(std::string& text, double x);
 
-// FormatNumber followed by StripZeros, the usual pair.
-std::string FormatStripped(double x);
-
 void RemoveBlanks(std::string& text);
 
 // printf into a std::string, never cut.

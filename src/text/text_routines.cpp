@@ -1,4 +1,4 @@
-#include "shell/text_routines.h"
+#include "text/text_routines.h"
 
 #include <locale.h>
 
@@ -112,12 +112,6 @@ void StripZeros(std::string& text, double x) {
     if (x == 0.0 || text.find('E') != std::string::npos) return;
     while (text.size() > 1 && text.back() == '0') text.pop_back();
     if (text.size() > 1 && text.back() == '.') text.pop_back();
-}
-
-std::string FormatStripped(double x) {
-    std::string text = FormatNumber(x);
-    StripZeros(text, x);
-    return text;
 }
 
 void RemoveBlanks(std::string& text) { std::erase(text, ' '); }

@@ -1,0 +1,15 @@
+#pragma once
+// One registration function per area, each in its <area>_registration.cpp.
+
+#include "shell/registry.h"
+
+namespace rtx {
+
+void RegisterShell(Registry& registry);
+void RegisterStoichiometry(Registry& registry);
+void RegisterMeasurement(Registry& registry);
+void RegisterMatrix(Registry& registry);
+void RegisterNumerics(Registry& registry);
+void RegisterBiochemistry(Registry& registry);
+
+}  // namespace rtx

@@ -1,0 +1,58 @@
+#include "app/retortix.h"
+#include "platform/ui/keys.h"
+
+namespace rtx {
+
+namespace {
+
+constexpr int F(int n) { return ui::vk::F1 + n - 1; }
+
+}  // namespace
+
+// One id a line, so that an area landing takes out exactly its lines.
+const std::vector<SurfaceId>& NotBuiltYet() {
+    static const std::vector<SurfaceId> ids = {
+        // parameter file
+        {Surface::MainMenu, 109},
+        // measured-data window
+        {Surface::MainMenu, 916},
+        {Surface::MainMenu, 122},
+        {Surface::MainMenu, 127},
+        {Surface::MainMenu, 148},
+        {Surface::MainMenu, 131},
+        {Surface::Key, F(5)},
+        // plotter and its palette
+        {Surface::ElementPlot, 700},
+        {Surface::ElementPlot, 710},
+        {Surface::ElementPlot, 720},
+        {Surface::ElementPlot, 730},
+        // function window
+        {Surface::MainMenu, 124},
+        {Surface::MainMenu, 129},
+        {Surface::MainMenu, 139},
+        {Surface::Key, 'F'},
+        {Surface::Key, 'S'},
+        {Surface::Key, F(7)},
+        // periodic table window
+        {Surface::MainMenu, 132},
+        {Surface::Key, F(4)},
+        // thermochemistry window
+        {Surface::MainMenu, 147},
+        {Surface::Key, F(9)},
+        // pH window
+        {Surface::MainMenu, 134},
+        {Surface::MainMenu, 133},
+        {Surface::MainMenu, 141},
+        {Surface::Key, 'P'},
+        // biochemistry window
+        {Surface::MainMenu, 126},
+        {Surface::MainMenu, 136},
+        {Surface::MainMenu, 137},
+        {Surface::Key, 'G'},
+        {Surface::Key, 'O'},
+        {Surface::Key, F(3)},
+    };
+    return ids;
+}
+
+}  // namespace rtx
