@@ -36,9 +36,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         // matrix window
         {Surface::MainMenu, 125},
         {Surface::Key, F(8)},
-        // periodic table window
-        {Surface::MainMenu, 132},
-        {Surface::Key, F(4)},
         // thermochemistry window
         {Surface::MainMenu, 147},
         {Surface::Key, F(9)},

@@ -10,6 +10,7 @@ void RegisterAreas(Registry& registry) {
     RegisterStoichiometry(registry);
     RegisterMeasurement(registry);
     RegisterNumerics(registry);
+    RegisterPeriodic(registry);
     RegisterBiochemistry(registry);
 }
 

@@ -10,6 +10,7 @@
 
 #include "measurement/measurement_table.h"
 #include "numerics/function_parser.h"
+#include "periodic/periodic_state.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/window.h"
@@ -96,6 +97,7 @@ struct State {
     StoichiometryState stoich;
     MeasurementTable measurement;
     NumericsState numerics;
+    PeriodicState periodic;
     BiochemState biochem;
 };
 
