@@ -33,9 +33,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         {Surface::Key, 'F'},
         {Surface::Key, 'S'},
         {Surface::Key, F(7)},
-        // periodic table window
-        {Surface::MainMenu, 132},
-        {Surface::Key, F(4)},
         // thermochemistry window
         {Surface::MainMenu, 147},
         {Surface::Key, F(9)},

@@ -11,6 +11,7 @@ void RegisterAreas(Registry& registry) {
     RegisterMeasurement(registry);
     RegisterMatrix(registry);
     RegisterNumerics(registry);
+    RegisterPeriodic(registry);
     RegisterBiochemistry(registry);
 }
 

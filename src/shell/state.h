@@ -12,6 +12,7 @@
 #include "matrix/matrix_store.h"
 #include "measurement/measurement_table.h"
 #include "numerics/function_parser.h"
+#include "periodic/periodic_state.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/window.h"
@@ -100,6 +101,7 @@ struct State {
     MatrixStore matrix;
     MatrixCursor matrixCursor;  // the matrix window's current cell and view; kept while it is closed
     NumericsState numerics;
+    PeriodicState periodic;
     BiochemState biochem;
 };
 
