@@ -11,6 +11,7 @@ void RegisterAreas(Registry& registry) {
     RegisterMeasurement(registry);
     RegisterNumerics(registry);
     RegisterPeriodic(registry);
+    RegisterPh(registry);
     RegisterBiochemistry(registry);
 }
 
