@@ -11,6 +11,7 @@ void RegisterMeasurement(Registry& registry);
 void RegisterMatrix(Registry& registry);
 void RegisterNumerics(Registry& registry);
 void RegisterPeriodic(Registry& registry);
+void RegisterPh(Registry& registry);
 void RegisterBiochemistry(Registry& registry);
 
 }  // namespace rtx

@@ -12,6 +12,7 @@ void RegisterAreas(Registry& registry) {
     RegisterMatrix(registry);
     RegisterNumerics(registry);
     RegisterPeriodic(registry);
+    RegisterPh(registry);
     RegisterBiochemistry(registry);
 }
 

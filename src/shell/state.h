@@ -10,7 +10,11 @@
 
 #include "matrix/matrix_cursor.h"
 #include "matrix/matrix_store.h"
+#include "biochem/biochem_state.h"
 #include "measurement/measurement_table.h"
+#include "measurement/plot_view.h"
+#include "measurement/table_window_state.h"
+#include "measurement/table_writer.h"
 #include "numerics/function_parser.h"
 #include "periodic/periodic_state.h"
 #include "platform/ui/dialog.h"
@@ -88,10 +92,6 @@ struct NumericsState {
     std::string currentFunctionName;
 };
 
-struct BiochemState {
-    std::string sequenceTitle;
-};
-
 struct State {
     ShellState shell;
     DialogBuffers dialogs;
@@ -100,6 +100,9 @@ struct State {
     MeasurementTable measurement;
     MatrixStore matrix;
     MatrixCursor matrixCursor;  // the matrix window's current cell and view; kept while it is closed
+    TableWindowState tableWindow;
+    PlotView plotView;
+    TableHooks tableHooks;  // the redraws of the windows that show the table, while they are open
     NumericsState numerics;
     PeriodicState periodic;
     BiochemState biochem;
