@@ -1,8 +1,8 @@
 #pragma once
-// The texts of the grid's cells and of the TeX exports. A cell text is at
-// most 20 characters: a value whose fixed form would be longer (or that a
-// whole-number cell cannot hold as a 32-bit integer) is shown in exponent
-// form instead.
+// The texts of the grid's cells and of the TeX exports: the table window's
+// cell texts, but with the matrix's own exponent form. A cell text is at
+// most 20 characters; a value whose form would be longer is shown in the
+// exponent form that fits.
 
 #include <cstddef>
 #include <string>
@@ -13,9 +13,8 @@ namespace rtx {
 
 inline constexpr std::size_t kMatrixCellChars = 20;
 
-// The value by the DisplayFormat code: 1..8 fixed with 2, 3, 4, 5, 6, 8, 10,
-// 12 decimals in 20 characters, 9 "%15.13E", 10 the whole number in 20
-// characters. Codes outside 1..10 count as the default.
+// The value by the DisplayFormat code: 1..8 and 10 as the table window
+// shows them, 9 "%15.13E". Codes outside 1..10 count as the default.
 std::string FormatMatrixValue(double value, int code);
 
 // Cell (column, row) of the grid by the store's cellFormat; 20 blanks

@@ -15,15 +15,16 @@
 #include "matrix/matrix_tex.h"
 #include "matrix/matrix_workpad_lines.h"
 #include "matrix/symmetric_eigenvalues.h"
+#include "measurement/table_dialogs.h"
 #include "platform/ui/message_box.h"
 #include "resources/matrix_menu.h"
 #include "shell/help_files.h"
 #include "shell/save_failure.h"
 #include "shell/shared_dialogs.h"
-#include "text/text_routines.h"
 #include "shell/workpad.h"
 #include "shell/workpad_dialog.h"
 #include "text/safe_save.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 
@@ -304,6 +305,11 @@ bool RunMatrixCommand(State& state, ui::Window* owner, int command) {
         case id::kClearB:
             ClearMatrixB(store);
             Show(owner, ClearedBMessage());
+            return true;
+        case id::kCellFormat:
+            if (const std::optional<DisplayFormat> format =
+                    RunFormatDialog(state, owner, "Zellenformat der Matrix festlegen:"))
+                store.cellFormat = static_cast<std::uint8_t>(DisplayFormatCode(*format));
             return true;
         case id::kHelpWindow:
             OpenHelpFile(state, "RTX_HELP/LGS_MAT.HLP");

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "matrix/matrix_extent.h"
-#include "text/text_routines.h"
 #include "text/line_reader.h"
 #include "text/safe_save.h"
+#include "text/text_routines.h"
 #include "text/utf8.h"
 
 namespace rtx {

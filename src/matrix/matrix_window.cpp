@@ -9,6 +9,7 @@
 #include "matrix/matrix_commands.h"
 #include "matrix/matrix_edit.h"
 #include "matrix/matrix_extent.h"
+#include "measurement/table_dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
 #include "resources/matrix_menu.h"
@@ -163,6 +164,7 @@ public:
         if (event.action != ui::MouseAction::Press && event.action != ui::MouseAction::DoubleClick) return;
         if (!ClickCell(Cursor(), event.position.x, event.position.y)) return;
         Refresh();
+        if (event.action == ui::MouseAction::DoubleClick) EditValue();
     }
 
     void OnScroll(ui::Window&, const ui::ScrollEvent& event) override {
@@ -226,6 +228,19 @@ private:
         if (key == ui::vk::Left) MoveLeft(cursor);
         if (key == ui::vk::Right) MoveRight(cursor);
         if (key == ui::vk::End) GoToRightHandSide(cursor);
+        Refresh();
+    }
+
+    // "Wert editieren" with the cell's text; the shown block then follows A's extent.
+    void EditValue() {
+        const MatrixCursor& cursor = Cursor();
+        const double current = GridCell(state_.matrix, cursor.cursorRow, cursor.cursorColumn);
+        const std::string shown =
+            current == 0.0 ? "" : StrippedMatrixCell(state_.matrix, cursor.cursorColumn, cursor.cursorRow);
+        const std::optional<double> value = RunEditValueDialog(state_, window_, shown);
+        if (!value) return;
+        GridCell(state_.matrix, cursor.cursorRow, cursor.cursorColumn) = *value;
+        ShowExtentOfA(state_.matrix);
         Refresh();
     }
 

@@ -15,14 +15,14 @@ struct CellCase {
     const char* text;
 };
 
-TEST(FormatCellValueTest, ByCodeWithinTwentyCharacters) {
+TEST(FormatMatrixValueTest, ByCodeWithinTwentyCharacters) {
     const CellCase cases[] = {
         {1.23456, 1, "                1.23"},       {1.23456, 3, "              1.2346"},
         {-2.5, 8, "     -2.500000000000"},          {0.1, 9, "1.0000000000000E-01"},
         {-7.9, 10, "                  -7"},         {0.0, 3, "              0.0000"},
-        {1e300, 3, "1.000000000000E+300"},          {-1e300, 9, "-1.000000000000E+300"},
-        {123456789.0, 8, "1.234567890000E+08"},     {3e9, 10, "3.000000000000E+09"},
-        {2147483647.9, 10, "          2147483647"}, {std::numeric_limits<double>::quiet_NaN(), 10, "NAN"},
+        {1e300, 3, "1.0000000000000E+300"},          {-1e300, 9, "-1.000000000000E+300"},
+        {123456789.0, 8, "1.23456789000000E+08"},     {3e9, 10, "3000000000"},
+        {2147483647.9, 10, "          2147483647"}, {std::numeric_limits<double>::quiet_NaN(), 10, "nan"},
         {1.5, 0, "              1.5000"},
     };
     for (const CellCase& c : cases) {
@@ -34,7 +34,7 @@ TEST(FormatCellValueTest, ByCodeWithinTwentyCharacters) {
     }
 }
 
-TEST(FormatCellValueTest, FixedFormsKeepTheirField) {
+TEST(FormatMatrixValueTest, FixedFormsKeepTheirField) {
     EXPECT_EQ(FormatMatrixValue(1.23456, 1), "                1.23");
     EXPECT_EQ(FormatMatrixValue(-7.9, 10), "                  -7");
 }
