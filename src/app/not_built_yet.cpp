@@ -31,9 +31,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         {Surface::Key, 'F'},
         {Surface::Key, 'S'},
         {Surface::Key, F(7)},
-        // thermochemistry window
-        {Surface::MainMenu, 147},
-        {Surface::Key, F(9)},
     };
     return ids;
 }
