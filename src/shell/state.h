@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "matrix/matrix_cursor.h"
+#include "matrix/matrix_store.h"
 #include "biochem/biochem_state.h"
 #include "measurement/measurement_table.h"
 #include "measurement/plot_settings.h"
@@ -95,6 +97,8 @@ struct State {
     Workpad workpad;
     StoichiometryState stoich;
     MeasurementTable measurement;
+    MatrixStore matrix;
+    MatrixCursor matrixCursor;  // the matrix window's current cell and view; kept while it is closed
     TableWindowState tableWindow;
     PlotView plotView;
     PlotSettings plotSettings;
