@@ -1,0 +1,17 @@
+#include "thermo/thermo_message.h"
+
+#include "text/text_routines.h"
+
+namespace rtx {
+
+ThermoMessage NotComputableMessage() {
+    return {"Ergebnis nicht berechenbar", "Thermochemie", ThermoIcon::Warning};
+}
+
+std::string ThermoNumber(double x) {
+    std::string text = FormatNumber(x);
+    StripZeros(text, x);
+    return text;
+}
+
+}  // namespace rtx
