@@ -20,7 +20,26 @@ double Sign(const ReactionTerm& term) {
 
 double Polynomial(double a, double b, double c, double T) { return a + b * 0.001 * T + c * 0.000001 * T * T; }
 
+constexpr const char* kWithoutCoefficientsTitle = "Formeln ohne Cp-Koeffizienten gefunden !";
+
 }  // namespace
+
+ThermoMessage EmptyDatabaseMessage() {
+    return {"Keine Datenbank-Daten !", "Auswertung nicht möglich !", ThermoIcon::Error};
+}
+
+ThermoMessage MissingRecordMessage(std::string_view name) {
+    return {std::string(name) + " nicht in Datenbank eingetragen !", "Auswertung abgebrochen !",
+            ThermoIcon::Error};
+}
+
+ThermoMessage FixedTemperatureMessage() {
+    return {"Temperatur wird auf 298.15 K festgesetzt !", kWithoutCoefficientsTitle, ThermoIcon::None};
+}
+
+ThermoMessage FourthApproximationImpossibleMessage() {
+    return {"Ulich-Näherung 4 nicht möglich !", kWithoutCoefficientsTitle, ThermoIcon::Error};
+}
 
 bool HasCpPolynomial(const ReactionTerm& term) { return term.a != 0.0 || term.b != 0.0 || term.c != 0.0; }
 

@@ -10,11 +10,23 @@
 #include <vector>
 
 #include "thermo/reaction_species.h"
+#include "thermo/thermo_message.h"
 
 namespace rtx {
 
 inline constexpr const char* kReactionTitle = "Thermochemische Reaktionsauswertung";
 inline constexpr const char* kUlichTitle = "Näherungsverfahren nach Ulich";
+inline constexpr const char* kDefineReactionTitle = "Definiere thermochemische Reaktionsgleichung :";
+inline constexpr const char* kEvaluateReactionTitle = "Thermochemische Reaktionsgleichung auswerten";
+inline constexpr const char* kReactionTemperaturePrompt = "Reaktionstemperatur in K eingeben :";
+
+// The boxes of the evaluation's way to its result.
+ThermoMessage EmptyDatabaseMessage();
+ThermoMessage MissingRecordMessage(std::string_view name);
+// Normal mode, once at the first species without a Cp polynomial.
+ThermoMessage FixedTemperatureMessage();
+// Ulich mode, at every species without a Cp polynomial.
+ThermoMessage FourthApproximationImpossibleMessage();
 
 // One species with the values of its database record.
 struct ReactionTerm {

@@ -42,6 +42,14 @@ TEST(ReactionThermoTest, WaterFormationAtTheReferenceTemperature) {
                                         "Gleichgewichtskonstante ln(K) = 184.376751945"}));
 }
 
+TEST(ReactionThermoTest, BoxesOnTheWay) {
+    EXPECT_EQ(MissingRecordMessage("H2O2"), (ThermoMessage{"H2O2 nicht in Datenbank eingetragen !",
+                                                           "Auswertung abgebrochen !", ThermoIcon::Error}));
+    EXPECT_EQ(FixedTemperatureMessage().icon, ThermoIcon::None);
+    EXPECT_EQ(FixedTemperatureMessage().title, FourthApproximationImpossibleMessage().title);
+    EXPECT_EQ(FourthApproximationImpossibleMessage().icon, ThermoIcon::Error);
+}
+
 TEST(ReactionThermoTest, EductSideOnlySaysSo) {
     const std::vector<ReactionTerm> terms = {Term("CH4", 1, Side::Educt, -74.8, 186.3, 35.3),
                                              Term("O2", 2, Side::Educt, 0, 205.2, 29.4)};

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "support/double_compare.h"
+#include "thermo/thermo_constants.h"
 
 namespace rtx {
 namespace {
@@ -112,6 +113,9 @@ TEST(ThermoFormulasTest, EveryTemperatureFieldIsMarked) {
         }
     }
     EXPECT_TRUE(CriticalPointDialog().first.temperature);
+    EXPECT_FALSE(TemperatureAccepted(0));
+    EXPECT_FALSE(TemperatureAccepted(-10));
+    EXPECT_TRUE(TemperatureAccepted(0.5));
 }
 
 TEST(ThermoFormulasTest, CoefficientsAtTheCriticalPoint) {
