@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "support/double_compare.h"
+#include "thermo/mass_action.h"
 #include "thermo/thermo_constants.h"
 
 namespace rtx {
@@ -51,6 +52,17 @@ TEST(ThermoFormulasTest, BoxesOfTheCommands) {
         EXPECT_EQ(box.title, c.title) << c.id;
         EXPECT_EQ(box.icon, ThermoIcon::None) << c.id;
     }
+}
+
+TEST(ThermoFormulasTest, CellVoltageFromTheLawOfMassAction) {
+    SpeciesList list;
+    ASSERT_EQ(SplitEquation("CuSO4 + Zn = Cu + ZnSO4", SplitMode::WholeEquation, list), 0);
+    std::vector<ReactionSpecies> species;
+    std::string refused;
+    ASSERT_TRUE(FactorSpecies(list, species, refused));
+    const double concentrations[] = {1, 1, 1, 0.01};
+    const double Q = MassActionQuotient(species, concentrations).value();
+    EXPECT_EQ(BoxOf(128, {Q, 1.1, 2, 298.15}).text, "E = 1.1591597 V");
 }
 
 TEST(ThermoFormulasTest, ConstantsComeStraightFromTheLogarithmWithoutOverflow) {
