@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,12 +89,17 @@ int main(int argc, char** argv) {
     state->shell.programFolder = rtx::FindProgramFolder(!options.home.empty() ? options.home
                                                         : environmentHome     ? environmentHome
                                                                               : "");
-    // Script runs must repeat exactly, so the balancing's random fill gets a
-    // fixed seed there unless one is given.
+    // Script runs must repeat exactly, so the balancing's random fill and
+    // the formula exerciser's tasks get a fixed seed there unless one is given.
+    std::optional<unsigned> seed;
     if (!options.seed.empty()) {
-        state->stoich.balanceSeed = static_cast<unsigned>(std::stoul(options.seed));
+        seed = static_cast<unsigned>(std::stoul(options.seed));
     } else if (!options.script.empty()) {
-        state->stoich.balanceSeed = 1;
+        seed = 1;
+    }
+    if (seed) {
+        state->stoich.balanceSeed = *seed;
+        state->periodic.exerciseRandom.FixSeed(*seed);
     }
     if (!options.script.empty()) return RunScript(options, *state);
 #ifdef RTX_WITH_QT

@@ -9,6 +9,8 @@ void RegisterShell(Registry& registry);
 void RegisterStoichiometry(Registry& registry);
 void RegisterMeasurement(Registry& registry);
 void RegisterNumerics(Registry& registry);
+void RegisterPeriodic(Registry& registry);
+void RegisterPh(Registry& registry);
 void RegisterBiochemistry(Registry& registry);
 
 }  // namespace rtx

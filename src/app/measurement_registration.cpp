@@ -1,16 +1,27 @@
-// The measured data: so far the plotter's data check; the table, its window
-// and the plotter register here as they land.
+// The measured data: the table window (command 916, key F5), its script
+// view, the table's start condition, and the plotter's data check.
 
 #include "app/area_registrations.h"
 #include "measurement/plotter_commands.h"
+#include "measurement/table_commands.h"
+#include "measurement/table_report.h"
+#include "measurement/table_window.h"
 #include "platform/ui/keys.h"
+#include "shell/working_windows.h"
 
 namespace rtx {
 
 void RegisterMeasurement(Registry& registry) {
+    registry.AddCommand(916, OpenOrRaiseCommand(WorkingWindow::Measurement));
+    registry.AddKey(ui::vk::F1 + 4, 916);
+    registry.AddWindowCreator(WorkingWindow::Measurement, CreateTableWindow);
+    registry.AddScriptView("table", [](const State& state) { return TableReport(state.measurement); });
     registry.AddCommand(128, OpenPlotterAfterDataCheck);
     registry.AddKey(ui::vk::F1 + 5, 128);
-    registry.AddStartStep([](State& state) { ResetMeasurementTable(state.measurement); });
+    registry.AddStartStep([](State& state) {
+        ResetTable(state.measurement);
+        state.tableWindow = TableWindowState{};
+    });
 }
 
 }  // namespace rtx

@@ -14,13 +14,11 @@ const std::vector<SurfaceId>& NotBuiltYet() {
     static const std::vector<SurfaceId> ids = {
         // parameter file
         {Surface::MainMenu, 109},
-        // measured-data window
-        {Surface::MainMenu, 916},
+        // measured-data files
         {Surface::MainMenu, 122},
         {Surface::MainMenu, 127},
         {Surface::MainMenu, 148},
         {Surface::MainMenu, 131},
-        {Surface::Key, F(5)},
         // plotter and its palette
         {Surface::ElementPlot, 700},
         {Surface::ElementPlot, 710},
@@ -36,24 +34,9 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         // matrix window
         {Surface::MainMenu, 125},
         {Surface::Key, F(8)},
-        // periodic table window
-        {Surface::MainMenu, 132},
-        {Surface::Key, F(4)},
         // thermochemistry window
         {Surface::MainMenu, 147},
         {Surface::Key, F(9)},
-        // pH window
-        {Surface::MainMenu, 134},
-        {Surface::MainMenu, 133},
-        {Surface::MainMenu, 141},
-        {Surface::Key, 'P'},
-        // biochemistry window
-        {Surface::MainMenu, 126},
-        {Surface::MainMenu, 136},
-        {Surface::MainMenu, 137},
-        {Surface::Key, 'G'},
-        {Surface::Key, 'O'},
-        {Surface::Key, F(3)},
     };
     return ids;
 }

@@ -10,6 +10,8 @@ void RegisterAreas(Registry& registry) {
     RegisterStoichiometry(registry);
     RegisterMeasurement(registry);
     RegisterNumerics(registry);
+    RegisterPeriodic(registry);
+    RegisterPh(registry);
     RegisterBiochemistry(registry);
 }
 

@@ -91,14 +91,16 @@ private:
     FormulaTarget target_;
 };
 
+bool Accepts(ValueAcceptor accepts, double value) { return accepts == nullptr || accepts(value); }
+
 class TwoValueDialog final : public InputDialog {
 public:
     TwoValueDialog(State& state, const TwoValueOptions& options)
-        : InputDialog(state, options.name, options.owner), lowerPreset_(options.lowerPreset) {}
+        : InputDialog(state, options.name, options.owner), options_(options) {}
     void OnInit(ui::DialogHandle& dialog) override {
         SetTitleAndLabels(dialog, state_.dialogs);
         dialog.SetText(101, "");
-        dialog.SetText(103, lowerPreset_ == LowerPreset::TextBuffer ? state_.dialogs.textBuffer : "");
+        dialog.SetText(103, options_.lowerPreset == LowerPreset::TextBuffer ? state_.dialogs.textBuffer : "");
         Centre(dialog);
         dialog.SetFocus(101);
     }
@@ -110,14 +112,61 @@ private:
         state_.dialogs.secondValue = ParseNumber(lower).value;
         state_.dialogs.textBuffer = lower;
         RemoveBlanks(state_.dialogs.textBuffer);
-        if (!state_.dialogs.textBuffer.empty()) {
+        if (state_.dialogs.textBuffer.empty()) {
+            Warn("Die zweite Eingabe fehlt. Bitte einen Wert eingeben.", "2. Eingabe undefiniert");
+            dialog.SetFocus(103);
+        } else if (!Accepts(options_.upperAccepts, state_.dialogs.thirdValue)) {
+            Warn("Ungültige Eingabe", "Eingabe-Fehler !");
+            dialog.SetFocus(101);
+        } else if (!Accepts(options_.lowerAccepts, state_.dialogs.secondValue)) {
+            Warn("Ungültige Eingabe", "Eingabe-Fehler !");
+            dialog.SetFocus(103);
+        } else {
             dialog.End(1);
-            return;
         }
-        Warn("Die zweite Eingabe fehlt. Bitte einen Wert eingeben.", "2. Eingabe undefiniert");
-        dialog.SetFocus(103);
     }
-    LowerPreset lowerPreset_;
+    TwoValueOptions options_;
+};
+
+class TwoTextDialog final : public InputDialog {
+public:
+    TwoTextDialog(State& state, const TwoTextOptions& options)
+        : InputDialog(state, options.name, options.owner), maxChars_(options.maxChars) {}
+    void OnInit(ui::DialogHandle& dialog) override {
+        SetTitleAndLabels(dialog, state_.dialogs);
+        dialog.SetText(101, "");
+        dialog.SetText(103, "");
+        Centre(dialog);
+        dialog.SetFocus(101);
+    }
+    std::optional<TwoTexts> texts;
+
+private:
+    void OnOk(ui::DialogHandle& dialog) override {
+        texts = TwoTexts{dialog.Text(101, maxChars_), dialog.Text(103, maxChars_)};
+        dialog.End(1);
+    }
+    std::size_t maxChars_;
+};
+
+class TextInputDialog final : public InputDialog {
+public:
+    TextInputDialog(State& state, const TextInputOptions& options)
+        : InputDialog(state, options.name, options.owner), options_(options) {}
+    void OnInit(ui::DialogHandle& dialog) override {
+        dialog.SetText(65523, state_.dialogs.dialogTitle);
+        dialog.SetText(101, options_.preset);
+        Centre(dialog);
+        dialog.SetFocus(101);
+    }
+    std::optional<std::string> text;
+
+private:
+    void OnOk(ui::DialogHandle& dialog) override {
+        text = dialog.Text(101, options_.maxChars);
+        dialog.End(1);
+    }
+    const TextInputOptions& options_;
 };
 
 class OneValueDialog final : public InputDialog {
@@ -156,7 +205,7 @@ private:
         const ParsedNumber number = ParseNumber(typed);
         state_.dialogs.firstValue = number.value;
         const bool zeroRefused = options_.zero == ZeroValue::Rejected && number.value == 0.0;
-        if (!zeroRefused && RestIsBlank(typed, number.stop)) {
+        if (!zeroRefused && RestIsBlank(typed, number.stop) && Accepts(options_.accepts, number.value)) {
             dialog.End(1);
             return;
         }
@@ -254,6 +303,18 @@ void RunTwoValueDialog(State& state, const TwoValueOptions& options) {
     ui::RunModalDialog(res::Umrechnung(), dialog, options.owner);
 }
 
+std::optional<TwoTexts> RunTwoTextDialog(State& state, const TwoTextOptions& options) {
+    TwoTextDialog dialog(state, options);
+    ui::RunModalDialog(res::Umrechnung(), dialog, options.owner);
+    return dialog.texts;
+}
+
+std::optional<std::string> RunTextInputDialog(State& state, const TextInputOptions& options) {
+    TextInputDialog dialog(state, options);
+    ui::RunModalDialog(res::MolmassInput(), dialog, options.owner);
+    return dialog.text;
+}
+
 void RunOneValueDialog(State& state, const OneValueOptions& options) {
     OneValueDialog dialog(state, options);
     ui::RunModalDialog(res::Werteingabe(), dialog, options.owner);
@@ -271,12 +332,14 @@ void RunResultDialog(State& state, ui::Window* owner) {
 }
 
 void RunFileDialog(State& state, FileDialogMode mode, std::string_view pattern, std::string_view filterText,
-                   ui::Window* owner) {
+                   ui::Window* owner, std::string_view title) {
     state.dialogs.fileName = pattern;
     state.dialogs.filterText = filterText;
     ui::FileRequest request;
     request.mode = mode == FileDialogMode::Open ? ui::FileMode::Open : ui::FileMode::Save;
-    request.title = mode == FileDialogMode::Open ? "Datei öffnen" : "Datei speichern";
+    request.title = !title.empty()                 ? std::string(title)
+                    : mode == FileDialogMode::Open ? "Datei öffnen"
+                                                   : "Datei speichern";
     request.filterText = state.dialogs.filterText;
     request.pattern = state.dialogs.fileName;
     request.owner = owner;

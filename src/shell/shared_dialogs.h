@@ -4,6 +4,7 @@
 // told by cancelFlag. Each window runs them under its own procedure name
 // (the twins); the options carry the twins' differences.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,14 +35,41 @@ struct FormulaAmountOptions {
 // Formula (upper field) and a non-zero amount (lower field, SecondValue).
 void RunFormulaAmountDialog(State& state, const FormulaAmountOptions& options);
 
+// A window's own test of a value, beyond the dialog's; nullptr takes every value.
+using ValueAcceptor = bool (*)(double value);
+
 enum class LowerPreset { Empty, TextBuffer };
 struct TwoValueOptions {
     std::string_view name = "ZWEIER_DIALOG";
     LowerPreset lowerPreset = LowerPreset::Empty;
     ui::Window* owner = nullptr;
+    ValueAcceptor upperAccepts = nullptr;  // refused: "Ungültige Eingabe", the field keeps the focus
+    ValueAcceptor lowerAccepts = nullptr;
 };
 // ThirdValue from the upper field, SecondValue from the lower, which must not be blank.
 void RunTwoValueDialog(State& state, const TwoValueOptions& options);
+
+struct TwoTextOptions {
+    std::string_view name;
+    std::size_t maxChars = 0;
+    ui::Window* owner = nullptr;
+};
+struct TwoTexts {
+    std::string upper;
+    std::string lower;
+};
+// The two-field dialog for texts: both start empty and may stay empty; nothing when cancelled.
+std::optional<TwoTexts> RunTwoTextDialog(State& state, const TwoTextOptions& options);
+
+struct TextInputOptions {
+    std::string_view name;
+    std::string preset;
+    std::size_t maxChars = 0;
+    ui::Window* owner = nullptr;
+};
+// The formula dialog's frame for a text taken as typed, without parsing; an
+// empty text is allowed; nothing when cancelled.
+std::optional<std::string> RunTextInputDialog(State& state, const TextInputOptions& options);
 
 enum class ValuePreset { Empty, SecondLabel, TextBufferOnMarker };
 enum class ZeroValue { Rejected, Accepted };
@@ -52,6 +80,7 @@ struct OneValueOptions {
     ZeroValue zero = ZeroValue::Rejected;
     ValueKind kind = ValueKind::Number;  // Text: up to 39 characters into TextBuffer, unchecked
     ui::Window* owner = nullptr;
+    ValueAcceptor accepts = nullptr;  // refused like a zero
 };
 // FirstValue from one field; TextBuffer keeps the raw text.
 void RunOneValueDialog(State& state, const OneValueOptions& options);
@@ -75,7 +104,8 @@ enum class FileDialogMode { Open, Save };
 // The common file dialogs with a pattern and its description. Open checks that
 // the file can be read. The path goes to the file name buffer; an empty buffer
 // and cancelFlag tell the caller there is nothing to read or write.
+// A window may give the dialog its own title.
 void RunFileDialog(State& state, FileDialogMode mode, std::string_view pattern, std::string_view filterText,
-                   ui::Window* owner);
+                   ui::Window* owner, std::string_view title = {});
 
 }  // namespace rtx

@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "biochem/biochem_state.h"
 #include "measurement/measurement_table.h"
+#include "measurement/plot_view.h"
+#include "measurement/table_window_state.h"
+#include "measurement/table_writer.h"
 #include "numerics/function_parser.h"
+#include "periodic/periodic_state.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/window.h"
@@ -85,17 +90,17 @@ struct NumericsState {
     std::string currentFunctionName;
 };
 
-struct BiochemState {
-    std::string sequenceTitle;
-};
-
 struct State {
     ShellState shell;
     DialogBuffers dialogs;
     Workpad workpad;
     StoichiometryState stoich;
     MeasurementTable measurement;
+    TableWindowState tableWindow;
+    PlotView plotView;
+    TableHooks tableHooks;  // the redraws of the windows that show the table, while they are open
     NumericsState numerics;
+    PeriodicState periodic;
     BiochemState biochem;
 };
 

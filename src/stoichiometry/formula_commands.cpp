@@ -72,13 +72,13 @@ void ConvertAmount(State& state, ui::Window* owner, Direction direction) {
 
 }  // namespace
 
-void MolarMassCommand(State& state, ui::Window* owner) {
+void MolarMassCommand(State& state, ui::Window* owner, std::string_view workpadName) {
     state.dialogs.cancelFlag = false;
     SetWorkpadLine(state.workpad, 0, state.dialogs.dialogTitle);
     if (!ReadFormula(state, owner)) return;
     WriteWorkpadResult(state.workpad, state.dialogs.dialogTitle,
                        WrapResultLine(MolarMassLine(state.dialogs.currentFormula, state.dialogs.firstValue)));
-    if (!state.dialogs.cancelFlag) ShowWorkpad(state, owner);
+    if (!state.dialogs.cancelFlag) ShowWorkpad(state, owner, workpadName);
 }
 
 void FormulaQuantitiesCommand(State& state, ui::Window* owner) {

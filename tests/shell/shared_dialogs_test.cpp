@@ -9,30 +9,13 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/script/script_backend.h"
-#include "platform/script/script_reader.h"
-#include "stoichiometry/element_table.h"
 #include "support/double_compare.h"
+#include "support/script_run.h"
 
 namespace rtx {
 namespace {
 
-class DialogRun final {
-public:
-    explicit DialogRun(std::string_view script) : backend_(ui::script::ReadScript(script), transcript_) {
-        ui::InstallBackend(&backend_);
-        LoadElementSymbols(state.stoich.elements);
-        InitElementTable(state.stoich.elements);
-    }
-    ~DialogRun() { ui::InstallBackend(nullptr); }
-    std::string Transcript() const { return transcript_.str(); }
-    int ExitStatus() const { return backend_.ExitStatus(); }
-    State state;
-
-private:
-    std::ostringstream transcript_;
-    ui::script::ScriptBackend backend_;
-};
+using DialogRun = testing::ScriptRun;
 
 constexpr const char* kInvalidInput = "message warning \"Eingabe-Fehler !\" \"Ungültige Eingabe\"\n";
 

@@ -1,0 +1,86 @@
+#include "measurement/error_calculation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "numerics/student_t.h"
+#include "text/text_routines.h"
+
+namespace rtx {
+
+namespace {
+
+std::vector<double> XValues(const MeasurementTable& table) {
+    const int n = std::clamp<int>(table.count, 0, kMaxMeasuredRows);
+    return {table.x.begin() + 1, table.x.begin() + 1 + n};
+}
+
+double Mean(const std::vector<double>& values) {
+    double sum = 0.0;
+    for (double value : values) sum += value;
+    return sum / static_cast<double>(values.size());
+}
+
+double Median(std::vector<double> values) {
+    // Values that are not numbers sort last instead of breaking the order.
+    std::sort(values.begin(), values.end(),
+              [](double a, double b) { return a < b || (!std::isnan(a) && std::isnan(b)); });
+    const std::size_t n = values.size();
+    if (n % 2 == 1) return values[n / 2];
+    return (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+double StandardDeviationOf(const std::vector<double>& values) {
+    if (values.size() < 2) return 0.0;
+    const double mean = Mean(values);
+    double squares = 0.0;
+    for (double value : values) squares += (value - mean) * (value - mean);
+    return std::sqrt(squares / static_cast<double>(values.size() - 1));
+}
+
+}  // namespace
+
+double StandardDeviation(const MeasurementTable& table) { return StandardDeviationOf(XValues(table)); }
+
+std::optional<StatisticsLines> MeanRangeMedian(const MeasurementTable& table) {
+    const std::vector<double> values = XValues(table);
+    if (values.empty()) return std::nullopt;
+    const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
+    return StatisticsLines{"Arithmetisches Mittel / Spannweite / Median",
+                           {"Arithmetisches Mittel = " + FormatNumber(Mean(values)), " ",
+                            "Spannweite R          = " + FormatNumber(*maximum - *minimum), " ",
+                            "Median M              = " + FormatNumber(Median(values))}};
+}
+
+std::string StandardDeviationText(const MeasurementTable& table) {
+    return "Standardabweichung = " + FormatNumber(StandardDeviation(table));
+}
+
+StatisticsLines VarianceAndVariation(const MeasurementTable& table) {
+    const std::vector<double> values = XValues(table);
+    const double s = StandardDeviationOf(values);
+    StatisticsLines result{"Varianz / Variationskoeffizient", {"Varianz = " + FormatNumber(s * s), " "}};
+    // The coefficient divides by the mean and needs a deviation to mean anything.
+    if (values.size() < 2)
+        result.lines.push_back("Variationskoeffizient nicht definiert (weniger als 2 Werte)");
+    else if (const double mean = Mean(values); mean == 0.0)
+        result.lines.push_back("Variationskoeffizient nicht definiert (Mittelwert = 0)");
+    else
+        result.lines.push_back("Variationskoeffizient = " + FormatNumber(100.0 * s / mean));
+    return result;
+}
+
+std::optional<StatisticsLines> MeanError(const MeasurementTable& table, int confidencePercent) {
+    const std::vector<double> values = XValues(table);
+    if (values.size() < 2) return std::nullopt;
+    const double n = static_cast<double>(values.size());
+    const double t = StudentTwoSidedQuantile(confidencePercent / 100.0, n - 1.0);
+    const double error = t / std::sqrt(n) * StandardDeviationOf(values);
+    return StatisticsLines{
+        "Mittlerer Fehler des Mittelwerts",
+        {Format("Vertrauensintervall P = %3d %%", confidencePercent), " ",
+         "Mittelwert = " + FormatNumber(Mean(values)), "+/- Fehler = " + FormatNumber(error)}};
+}
+
+}  // namespace rtx
