@@ -26,7 +26,7 @@ ThermoMessage EductsZeroMessage() {
 
 ThermoMessage MassActionConstantMessage(double quotient) {
     const double lgK = std::log10(quotient);
-    if (!std::isfinite(lgK)) return NotComputableMessage();
+    if (!std::isfinite(lgK)) return ThermoNotComputableMessage();
     return {"K = 10^" + ThermoNumber(lgK), "K aus MWG berechnet", ThermoIcon::None};
 }
 

@@ -63,7 +63,7 @@ ReactionEnergies EvaluateReaction(std::span<const ReactionTerm> terms, double T)
         result.dS += Sign(term) * (term.S + cp * std::log(T / kT0));
     }
     result.dG = result.dH - T * result.dS / 1000;
-    result.lnK = -1000 * result.dG / (kGasConstant * T);
+    result.lnK = -1000 * result.dG / (kGasConstantR * T);
     result.lgK = result.lnK / kLn10;
     return result;
 }

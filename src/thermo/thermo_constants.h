@@ -6,11 +6,11 @@
 
 namespace rtx {
 
-inline constexpr double kGasConstant = 8.31451;          // J/(K mol)
-inline constexpr double kFaradayConstant = 96485.31;     // C/mol
+inline constexpr double kGasConstantR = 8.31451;         // J/(K mol)
+inline constexpr double kFaradayConstantF = 96485.31;    // C/mol
 inline constexpr double kReferenceTemperature = 298.15;  // K
 inline const double kLn10 = std::log(10.0);
-inline const double kGasConstantLn10 = kGasConstant * kLn10;
+inline const double kGasConstantLn10 = kGasConstantR * kLn10;
 
 // Every temperature field of the thermochemical commands takes only
 // absolute temperatures above zero.

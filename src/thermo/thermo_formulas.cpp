@@ -15,7 +15,7 @@ constexpr int kNewtonSteps = 99;
 
 // A box with one value; a value that overflowed or has none is not shown.
 ThermoMessage ValueBox(double value, std::string text, std::string title) {
-    if (!std::isfinite(value)) return NotComputableMessage();
+    if (!std::isfinite(value)) return ThermoNotComputableMessage();
     return {std::move(text), std::move(title), ThermoIcon::None};
 }
 
@@ -28,21 +28,21 @@ ThermoMessage NumberBox(double value, const char* prefix, const char* suffix, co
 }
 
 ThermoMessage MolarMassBox(double value, const char* title) {
-    if (!std::isfinite(value)) return NotComputableMessage();
+    if (!std::isfinite(value)) return ThermoNotComputableMessage();
     std::string number = Format("%12.4f", value);
     RemoveBlanks(number);
     return {"Molare Masse = " + number + " g/mol", title, ThermoIcon::None};
 }
 
-FormulaDialog Two(std::string title, FormulaField first, FormulaField second) {
+FormulaStep Two(std::string title, FormulaField first, FormulaField second) {
     return {true, std::move(title), std::move(first), std::move(second), nullptr};
 }
 
-FormulaDialog One(std::string prompt, bool temperature = false) {
+FormulaStep One(std::string prompt, bool temperature = false) {
     return {false, std::move(prompt), {"", temperature}, {}, nullptr};
 }
 
-FormulaDialog OneTemperature() { return One("Temperatur in K eingeben :", true); }
+FormulaStep OneTemperature() { return One("Temperatur in K eingeben :", true); }
 
 const FormulaField kTemperature{"Temperatur T in K :", true};
 const FormulaField kEmf{"Standard-EMK in Volt :"};
@@ -152,7 +152,7 @@ std::vector<FormulaCommand> BuildCommands() {
          }});
     {
         const std::string beckmann = "Gefrierpunkterniedrigung nach Beckmann";
-        FormulaDialog factor = One("Korrekturfaktor für Beckmann-Thermometer");
+        FormulaStep factor = One("Korrekturfaktor für Beckmann-Thermometer");
         factor.preset = [](std::span<const double>) { return std::string("0.987"); };
         commands.push_back(
             {109,
@@ -178,7 +178,7 @@ std::vector<FormulaCommand> BuildCommands() {
     }
     {
         const std::string title = "Näherung für Molvolumen (Van der Waals)";
-        FormulaDialog start = One("Startnäherung für V in l (V = RT/p)");
+        FormulaStep start = One("Startnäherung für V in l (V = RT/p)");
         start.preset = [](std::span<const double> v) {
             const double volume = StartVolume(v[2], v[3]);
             return std::isfinite(volume) ? ThermoNumber(volume) : std::string();
@@ -219,40 +219,40 @@ const FormulaCommand* FindFormulaCommand(int id) {
 }
 
 double EnthalpyFromConstants(double lgK1, double lgK2, double T1, double T2) {
-    return kLn10 * (lgK1 - lgK2) * -kGasConstant / (1 / T1 - 1 / T2) / 1000;
+    return kLn10 * (lgK1 - lgK2) * -kGasConstantR / (1 / T1 - 1 / T2) / 1000;
 }
 
 double EnthalpyFromGibbs(double dG, double dS, double T) { return (dG * 1000 + T * dS) / 1000; }
 
 double EntropyFromEnergies(double dG, double dH, double T) { return (dH - dG) * 1000 / T; }
 
-double EntropyFromPressures(double P1, double P2, double n) { return std::log(P1 / P2) * n * kGasConstant; }
+double EntropyFromPressures(double P1, double P2, double n) { return std::log(P1 / P2) * n * kGasConstantR; }
 
-double GibbsFromConstant(double T, double lnK) { return -kGasConstant * T * lnK / 1000; }
+double GibbsFromConstant(double T, double lnK) { return -kGasConstantR * T * lnK / 1000; }
 
 double GibbsFromEnthalpy(double dS, double dH, double T) { return (dH * 1000 - T * dS) / 1000; }
 
-double GibbsFromEmf(double E0, double n) { return -n * E0 * kFaradayConstant / 1000; }
+double GibbsFromEmf(double E0, double n) { return -n * E0 * kFaradayConstantF / 1000; }
 
 // lg K directly, never through exp(), which overflows long before lg K does.
-double LgKFromGibbs(double T, double dG) { return -dG * 1000 / (kGasConstant * T) / kLn10; }
+double LgKFromGibbs(double T, double dG) { return -dG * 1000 / (kGasConstantR * T) / kLn10; }
 
 double LgKFromEmf(double E0, double n, double T) {
-    return E0 * n * kFaradayConstant / (kGasConstant * T) / kLn10;
+    return E0 * n * kFaradayConstantF / (kGasConstantR * T) / kLn10;
 }
 
-double EmfFromGibbs(double dG, double n) { return -dG * 1000 / (n * kFaradayConstant); }
+double EmfFromGibbs(double dG, double n) { return -dG * 1000 / (n * kFaradayConstantF); }
 
 double EmfFromLgK(double lgK, double n, double T) {
-    return kLn10 * lgK * kGasConstant * T / (n * kFaradayConstant);
+    return kLn10 * lgK * kGasConstantR * T / (n * kFaradayConstantF);
 }
 
 double CellVoltage(double Q, double E0, double n, double T) {
-    return E0 - std::log(Q) * kGasConstant * T / (n * kFaradayConstant);
+    return E0 - std::log(Q) * kGasConstantR * T / (n * kFaradayConstantF);
 }
 
 double StandardEmf(double Q, double E, double n, double T) {
-    return E + std::log(Q) * kGasConstant * T / (n * kFaradayConstant);
+    return E + std::log(Q) * kGasConstantR * T / (n * kFaradayConstantF);
 }
 
 double BeckmannMolarMass(double V, double density, double K, double m, double S1, double S2, double f) {
@@ -264,7 +264,7 @@ double RastMolarMass(double camphor, double m, double Tcamphor, double Tmixture)
     return kCamphorConstant * m / ((Tcamphor - Tmixture) * camphor / 1000);
 }
 
-double StartVolume(double p, double T) { return kGasConstant * T / (100 * p); }
+double StartVolume(double p, double T) { return kGasConstantR * T / (100 * p); }
 
 NewtonVolume VanDerWaalsVolume(double a, double b, double p, double T, double start) {
     const double rtp = kLiterBarGasConstant * T / p;
@@ -281,7 +281,7 @@ NewtonVolume VanDerWaalsVolume(double a, double b, double p, double T, double st
 }
 
 ThermoMessage VanDerWaalsVolumeMessage(const NewtonVolume& result) {
-    if (!std::isfinite(result.volume)) return NotComputableMessage();
+    if (!std::isfinite(result.volume)) return ThermoNotComputableMessage();
     if (!result.converged)
         return {"Keine Lösung gefunden", "Newton-Iteration abgebrochen", ThermoIcon::Error};
     return {"Volumen = " + ThermoNumber(result.volume) + "  l/mol", "Newton-Näherung Volumen",
@@ -289,10 +289,10 @@ ThermoMessage VanDerWaalsVolumeMessage(const NewtonVolume& result) {
 }
 
 CriticalCoefficients CoefficientsAtCriticalPoint(double Tc, double pc) {
-    return {0.421875 * std::pow(kGasConstant * Tc, 2) / pc, 0.125 * Tc * kGasConstant / pc};
+    return {0.421875 * std::pow(kGasConstantR * Tc, 2) / pc, 0.125 * Tc * kGasConstantR / pc};
 }
 
-FormulaDialog CriticalPointDialog() {
+FormulaStep CriticalPointStep() {
     return Two("Van der Waals-Koeffizienten a,b (am krit. Punkt)", {"Krit. Temperatur in K :", true},
                {"Krit. Druck in Pa :"});
 }

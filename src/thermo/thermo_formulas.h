@@ -20,7 +20,7 @@ struct FormulaField {
 
 // A two-value dialog (title, first, second) or a one-value dialog (its
 // title is the prompt, `first` keeps only the temperature flag).
-struct FormulaDialog {
+struct FormulaStep {
     bool twoValues = true;
     std::string title;
     FormulaField first;
@@ -35,7 +35,7 @@ struct FormulaCommand {
     // The law of mass action runs first and its quotient is the formula's
     // first value.
     bool massActionFirst = false;
-    std::vector<FormulaDialog> dialogs;
+    std::vector<FormulaStep> dialogs;
     // The values in the order typed (two per two-value dialog).
     ThermoMessage (*result)(std::span<const double> values) = nullptr;
 };
@@ -79,7 +79,7 @@ struct CriticalCoefficients {
 CriticalCoefficients CoefficientsAtCriticalPoint(double Tc, double pc);
 inline constexpr const char* kCriticalPointTitle = "Van der Waals-Gleichung";
 // The dialog of the critical-point command, which writes the workpad.
-FormulaDialog CriticalPointDialog();
+FormulaStep CriticalPointStep();
 // The result lines from workpad line 2 on.
 std::vector<std::string> CriticalPointLines(const CriticalCoefficients& coefficients);
 

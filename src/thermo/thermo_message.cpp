@@ -4,7 +4,7 @@
 
 namespace rtx {
 
-ThermoMessage NotComputableMessage() {
+ThermoMessage ThermoNotComputableMessage() {
     return {"Ergebnis nicht berechenbar", "Thermochemie", ThermoIcon::Warning};
 }
 

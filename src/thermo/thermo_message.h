@@ -16,7 +16,7 @@ struct ThermoMessage {
 };
 
 // Shown in place of a result that overflowed or has no value.
-ThermoMessage NotComputableMessage();
+ThermoMessage ThermoNotComputableMessage();
 
 // A result value as the workpad and the boxes write it: FormatNumber, then
 // StripZeros.

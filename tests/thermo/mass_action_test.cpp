@@ -25,8 +25,8 @@ TEST(MassActionTest, EductsThatVanishOrOverflowGiveNoConstant) {
     EXPECT_EQ(EductsZeroMessage().title, "MWG-Aufstellung fehlerhaft !");
     const double overflow[] = {1e-100, 1e300};
     const double Q = MassActionQuotient(species, overflow).value();
-    EXPECT_EQ(MassActionConstantMessage(Q), NotComputableMessage());
-    EXPECT_EQ(NotComputableMessage(),
+    EXPECT_EQ(MassActionConstantMessage(Q), ThermoNotComputableMessage());
+    EXPECT_EQ(ThermoNotComputableMessage(),
               (ThermoMessage{"Ergebnis nicht berechenbar", "Thermochemie", ThermoIcon::Warning}));
 }
 

@@ -69,18 +69,18 @@ TEST(ThermoFormulasTest, ConstantsComeStraightFromTheLogarithmWithoutOverflow) {
     // exp() of these exponents overflows; lg K and ln K do not.
     EXPECT_EQ(BoxOf(114, {1, -10000}).text, "K = 10^" + ThermoNumber(10000000 / (8.31451 * std::log(10.0))));
     EXPECT_EQ(BoxOf(122, {100, 10, 1}).title, "lnK = (E0*n*F)/(RT)");
-    EXPECT_NE(BoxOf(122, {100, 10, 1}).text, NotComputableMessage().text);
+    EXPECT_NE(BoxOf(122, {100, 10, 1}).text, ThermoNotComputableMessage().text);
     EXPECT_DOUBLE_NEAR(EmfFromLgK(400, 1, 298.15), 400 * std::log(10.0) * 8.31451 * 298.15 / 96485.31);
 }
 
 TEST(ThermoFormulasTest, ResultsWithoutValueAreNotShown) {
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(BoxOf(110, {2, 1, 300, 300}), NotComputableMessage());  // T1 = T2
-    EXPECT_EQ(BoxOf(126, {-212.3, 0}), NotComputableMessage());
-    EXPECT_EQ(BoxOf(124, {-1, 1, 1}), NotComputableMessage());
-    EXPECT_EQ(BoxOf(109, {25, 0.879, 5.065, 0.5, 3, 3, 0.987}), NotComputableMessage());
-    EXPECT_EQ(BoxOf(130, {0, 1, 300, 290}), NotComputableMessage());
-    EXPECT_EQ(VanDerWaalsVolumeMessage({inf, false}), NotComputableMessage());
+    EXPECT_EQ(BoxOf(110, {2, 1, 300, 300}), ThermoNotComputableMessage());  // T1 = T2
+    EXPECT_EQ(BoxOf(126, {-212.3, 0}), ThermoNotComputableMessage());
+    EXPECT_EQ(BoxOf(124, {-1, 1, 1}), ThermoNotComputableMessage());
+    EXPECT_EQ(BoxOf(109, {25, 0.879, 5.065, 0.5, 3, 3, 0.987}), ThermoNotComputableMessage());
+    EXPECT_EQ(BoxOf(130, {0, 1, 300, 290}), ThermoNotComputableMessage());
+    EXPECT_EQ(VanDerWaalsVolumeMessage({inf, false}), ThermoNotComputableMessage());
 }
 
 TEST(ThermoFormulasTest, NewtonWithoutConvergenceOrWithANegativeVolumeFindsNoSolution) {
@@ -114,7 +114,7 @@ TEST(ThermoFormulasTest, PromptsAndPresets) {
 
 TEST(ThermoFormulasTest, EveryTemperatureFieldIsMarked) {
     for (const FormulaCommand& command : FormulaCommands()) {
-        for (const FormulaDialog& dialog : command.dialogs) {
+        for (const FormulaStep& dialog : command.dialogs) {
             const bool firstNamesKelvin =
                 (dialog.twoValues ? dialog.first.label : dialog.title).find("in K ") != std::string::npos;
             EXPECT_EQ(dialog.first.temperature, firstNamesKelvin) << command.id << " " << dialog.title;
@@ -124,7 +124,7 @@ TEST(ThermoFormulasTest, EveryTemperatureFieldIsMarked) {
             }
         }
     }
-    EXPECT_TRUE(CriticalPointDialog().first.temperature);
+    EXPECT_TRUE(CriticalPointStep().first.temperature);
     EXPECT_FALSE(TemperatureAccepted(0));
     EXPECT_FALSE(TemperatureAccepted(-10));
     EXPECT_TRUE(TemperatureAccepted(0.5));
