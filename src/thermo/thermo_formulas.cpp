@@ -292,6 +292,8 @@ CriticalCoefficients CoefficientsAtCriticalPoint(double Tc, double pc) {
     return {0.421875 * std::pow(kGasConstantR * Tc, 2) / pc, 0.125 * Tc * kGasConstantR / pc};
 }
 
+bool CriticalCoefficients::Finite() const { return std::isfinite(a) && std::isfinite(b); }
+
 FormulaStep CriticalPointStep() {
     return Two("Van der Waals-Koeffizienten a,b (am krit. Punkt)", {"Krit. Temperatur in K :", true},
                {"Krit. Druck in Pa :"});

@@ -75,6 +75,8 @@ ThermoMessage VanDerWaalsVolumeMessage(const NewtonVolume& result);
 struct CriticalCoefficients {
     double a = 0.0;  // Pa m^6/mol^2
     double b = 0.0;  // m^3/mol
+    // A critical pressure of 0 leaves nothing to write.
+    bool Finite() const;
 };
 CriticalCoefficients CoefficientsAtCriticalPoint(double Tc, double pc);
 inline constexpr const char* kCriticalPointTitle = "Van der Waals-Gleichung";

@@ -139,6 +139,8 @@ TEST(ThermoFormulasTest, CoefficientsAtTheCriticalPoint) {
     EXPECT_EQ(lines[0], "Koeffizienten a,b im kritischen Punkt");
     EXPECT_EQ(lines[2], "a = 0.365200271 Pa*m^6/mol^2");
     EXPECT_EQ(lines[4], "b = 4.27820355548038E-05 m^3/mol");
+    EXPECT_TRUE(coefficients.Finite());
+    EXPECT_FALSE(CoefficientsAtCriticalPoint(304.2, 0).Finite());
 }
 
 }  // namespace
