@@ -5,6 +5,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
 #include "shell/workpad.h"
+#include "thermo/reaction_commands.h"
 #include "thermo/thermo_constants.h"
 #include "thermo/thermo_dialogs.h"
 #include "thermo/thermo_formulas.h"
@@ -67,6 +68,11 @@ template <int Id>
 void BoxCommand(State& state, ui::Window* owner) {
     const FormulaCommand& command = *FindFormulaCommand(Id);
     std::vector<double> values;
+    if (command.massActionFirst) {
+        const double quotient = AskMassActionQuotient(state, owner);
+        if (quotient <= 0) return;
+        values.push_back(quotient);
+    }
     if (!RunSteps(state, owner, command.dialogs, values)) return;
     ShowThermoMessage(command.result(values), owner);
 }
@@ -95,6 +101,7 @@ const std::map<int, ThermoCommand>& FormulaCommandHandlers() {
         {113, BoxCommand<113>}, {120, BoxCommand<120>}, {121, BoxCommand<121>}, {114, BoxCommand<114>},
         {122, BoxCommand<122>}, {126, BoxCommand<126>}, {127, BoxCommand<127>}, {109, BoxCommand<109>},
         {130, BoxCommand<130>}, {131, BoxCommand<131>}, {133, BoxCommand<133>}, {132, CriticalPointCommand},
+        {128, BoxCommand<128>}, {129, BoxCommand<129>},
     };
     return handlers;
 }

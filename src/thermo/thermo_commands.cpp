@@ -14,6 +14,7 @@
 #include "thermo/asc_file.h"
 #include "thermo/cp_fit.h"
 #include "thermo/formula_commands.h"
+#include "thermo/reaction_commands.h"
 #include "thermo/thc_file.h"
 #include "thermo/thermo_dialogs.h"
 #include "thermo/thermo_window.h"
@@ -201,6 +202,7 @@ const std::map<int, ThermoCommand>& ThermoCommands() {
             {thc::kQuickJumpHelp, QuickJumpHelpCommand},
         };
         all.insert(FormulaCommandHandlers().begin(), FormulaCommandHandlers().end());
+        all.insert(ReactionCommandHandlers().begin(), ReactionCommandHandlers().end());
         return all;
     }();
     return commands;
