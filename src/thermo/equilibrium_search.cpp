@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "text/text_routines.h"
 #include "thermo/mass_action.h"
 #include "thermo/thermo_constants.h"
 
@@ -71,13 +72,13 @@ std::optional<int> SearchEquilibrium(std::span<const ReactionSpecies> species, s
 std::vector<std::string> EquilibriumLines(std::span<const ReactionSpecies> species,
                                           std::span<const double> concentrations, double lgK) {
     std::vector<std::string> lines = {
-        "Gleichgewichtskonstante = 10^" + ThermoNumber(lgK),
+        "Gleichgewichtskonstante = 10^" + FormatStripped(lgK),
         " ",
         "Konzentrationen im Gleichgewichtszustand",
         " ",
     };
     for (std::size_t k = 0; k < species.size(); ++k) {
-        lines.push_back(species[k].name + " = " + ThermoNumber(concentrations[k]));
+        lines.push_back(species[k].name + " = " + FormatStripped(concentrations[k]));
     }
     return lines;
 }

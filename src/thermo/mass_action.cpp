@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "text/text_routines.h"
+
 namespace rtx {
 
 std::string ConcentrationPrompt(std::string_view name) {
@@ -27,7 +29,7 @@ ThermoMessage EductsZeroMessage() {
 ThermoMessage MassActionConstantMessage(double quotient) {
     const double lgK = std::log10(quotient);
     if (!std::isfinite(lgK)) return ThermoNotComputableMessage();
-    return {"K = 10^" + ThermoNumber(lgK), "K aus MWG berechnet", ThermoIcon::None};
+    return {"K = 10^" + FormatStripped(lgK), "K aus MWG berechnet", ThermoIcon::None};
 }
 
 }  // namespace rtx

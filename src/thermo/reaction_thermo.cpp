@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "text/text_routines.h"
 #include "thermo/thermo_constants.h"
 #include "thermo/thermo_message.h"
 
@@ -152,16 +153,16 @@ UlichResult EvaluateUlich(std::span<const ReactionTerm> terms, double T, std::sp
 
 std::vector<std::string> ReactionLines(const ReactionEnergies& result, double T, bool eductsOnly) {
     std::vector<std::string> lines = {
-        "Temperatur = " + ThermoNumber(T) + " K",
+        "Temperatur = " + FormatStripped(T) + " K",
         " ",
-        "Molare Reaktionsenthalpie dH = " + ThermoNumber(result.dH) + " kJ/mol",
+        "Molare Reaktionsenthalpie dH = " + FormatStripped(result.dH) + " kJ/mol",
         " ",
-        "Molare Reaktionsentropie  dS = " + ThermoNumber(result.dS) + " J/(Kmol)",
+        "Molare Reaktionsentropie  dS = " + FormatStripped(result.dS) + " J/(Kmol)",
         " ",
-        "Freie molare Reaktionsenthalpie dG = " + ThermoNumber(result.dG) + " kJ/mol",
+        "Freie molare Reaktionsenthalpie dG = " + FormatStripped(result.dG) + " kJ/mol",
         " ",
-        "Gleichgewichtskonstante K     = 10^" + ThermoNumber(result.lgK),
-        "Gleichgewichtskonstante ln(K) = " + ThermoNumber(result.lnK),
+        "Gleichgewichtskonstante K     = 10^" + FormatStripped(result.lgK),
+        "Gleichgewichtskonstante ln(K) = " + FormatStripped(result.lnK),
     };
     if (eductsOnly) {
         lines.push_back(" ");
@@ -173,10 +174,10 @@ std::vector<std::string> ReactionLines(const ReactionEnergies& result, double T,
 std::vector<std::string> UlichLines(const UlichResult& result, double T) {
     const auto approximation = [](int number, const std::optional<double>& lgK) {
         const std::string label = std::to_string(number) + ". Näherung ";
-        return lgK ? label + ": lgK = " + ThermoNumber(*lgK) : label + "nicht möglich !";
+        return lgK ? label + ": lgK = " + FormatStripped(*lgK) : label + "nicht möglich !";
     };
     return {
-        "Temperatur = " + ThermoNumber(T) + " K",
+        "Temperatur = " + FormatStripped(T) + " K",
         " ",
         approximation(1, result.lgK1),
         " ",

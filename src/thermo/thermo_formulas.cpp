@@ -24,7 +24,7 @@ ThermoMessage PrintfBox(double value, const char* format, const char* title) {
 }
 
 ThermoMessage NumberBox(double value, const char* prefix, const char* suffix, const char* title) {
-    return ValueBox(value, prefix + ThermoNumber(value) + suffix, title);
+    return ValueBox(value, prefix + FormatStripped(value) + suffix, title);
 }
 
 ThermoMessage MolarMassBox(double value, const char* title) {
@@ -181,7 +181,7 @@ std::vector<FormulaCommand> BuildCommands() {
         FormulaStep start = One("Startnäherung für V in l (V = RT/p)");
         start.preset = [](std::span<const double> v) {
             const double volume = StartVolume(v[2], v[3]);
-            return std::isfinite(volume) ? ThermoNumber(volume) : std::string();
+            return std::isfinite(volume) ? FormatStripped(volume) : std::string();
         };
         commands.push_back({131,
                             false,
@@ -284,7 +284,7 @@ ThermoMessage VanDerWaalsVolumeMessage(const NewtonVolume& result) {
     if (!std::isfinite(result.volume)) return ThermoNotComputableMessage();
     if (!result.converged)
         return {"Keine Lösung gefunden", "Newton-Iteration abgebrochen", ThermoIcon::Error};
-    return {"Volumen = " + ThermoNumber(result.volume) + "  l/mol", "Newton-Näherung Volumen",
+    return {"Volumen = " + FormatStripped(result.volume) + "  l/mol", "Newton-Näherung Volumen",
             ThermoIcon::None};
 }
 
@@ -303,9 +303,9 @@ std::vector<std::string> CriticalPointLines(const CriticalCoefficients& coeffici
     return {
         "Koeffizienten a,b im kritischen Punkt",
         " ",
-        "a = " + ThermoNumber(coefficients.a) + " Pa*m^6/mol^2",
+        "a = " + FormatStripped(coefficients.a) + " Pa*m^6/mol^2",
         " ",
-        "b = " + ThermoNumber(coefficients.b) + " m^3/mol",
+        "b = " + FormatStripped(coefficients.b) + " m^3/mol",
     };
 }
 

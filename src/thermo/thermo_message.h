@@ -1,6 +1,6 @@
 #pragma once
-// A message box that a thermochemical calculation asks its command to show,
-// and the number text of the results; the calculations stay free of the ui.
+// A message box that a thermochemical calculation asks its command to show;
+// the calculations stay free of the ui.
 
 #include <string>
 
@@ -17,9 +17,5 @@ struct ThermoMessage {
 
 // Shown in place of a result that overflowed or has no value.
 ThermoMessage ThermoNotComputableMessage();
-
-// A result value as the workpad and the boxes write it: FormatNumber, then
-// StripZeros.
-std::string ThermoNumber(double x);
 
 }  // namespace rtx

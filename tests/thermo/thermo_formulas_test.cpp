@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "support/double_compare.h"
+#include "text/text_routines.h"
 #include "thermo/mass_action.h"
 #include "thermo/thermo_constants.h"
 
@@ -67,7 +68,8 @@ TEST(ThermoFormulasTest, CellVoltageFromTheLawOfMassAction) {
 
 TEST(ThermoFormulasTest, ConstantsComeStraightFromTheLogarithmWithoutOverflow) {
     // exp() of these exponents overflows; lg K and ln K do not.
-    EXPECT_EQ(BoxOf(114, {1, -10000}).text, "K = 10^" + ThermoNumber(10000000 / (8.31451 * std::log(10.0))));
+    EXPECT_EQ(BoxOf(114, {1, -10000}).text,
+              "K = 10^" + FormatStripped(10000000 / (8.31451 * std::log(10.0))));
     EXPECT_EQ(BoxOf(122, {100, 10, 1}).title, "lnK = (E0*n*F)/(RT)");
     EXPECT_NE(BoxOf(122, {100, 10, 1}).text, ThermoNotComputableMessage().text);
     EXPECT_DOUBLE_NEAR(EmfFromLgK(400, 1, 298.15), 400 * std::log(10.0) * 8.31451 * 298.15 / 96485.31);
