@@ -15,6 +15,13 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+bool StartsWithWord(std::string_view text, std::string_view word) {
+    if (text.size() < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) return false;
+    return true;
+}
+
 std::string WithoutBlanks(std::string_view text) {
     std::string result;
     for (const char c : text)
@@ -73,8 +80,9 @@ std::optional<double> ReadLeadingNumber(std::string_view text) {
         negative = text[0] == '-';
         text.remove_prefix(1);
     }
-    // Only digits and a point may start the number: the conversion reads no
-    // words ("inf", "nan") and no hexadecimal forms.
+    // The words the run time reads as infinity or NaN have no value here.
+    if (StartsWithWord(text, "inf") || StartsWithWord(text, "nan")) return std::nullopt;
+    // Only digits and a point may start a number (no hexadecimal forms).
     if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return 0.0;
     double value = 0.0;
     const auto [end, error] =
