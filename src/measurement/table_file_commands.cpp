@@ -1,5 +1,6 @@
 #include "measurement/table_file_commands.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -59,6 +60,16 @@ std::optional<std::string> ChoosePath(State& state, ui::Window& window, FileDial
     RunFileDialog(state, mode, file.pattern, file.filterText, &window);
     if (state.dialogs.cancelFlag || state.dialogs.fileName.empty()) return std::nullopt;
     return state.dialogs.fileName;
+}
+
+// A file can be made at the path: its folder exists and the path is no folder.
+// Whether the writing itself succeeds only the save can tell.
+bool CanBeCreated(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path target(path);
+    const std::filesystem::path folder = target.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) return false;
+    return !std::filesystem::is_directory(target, error);
 }
 
 ImportResult Import(ImportKind kind, const std::string& path) {
@@ -121,6 +132,10 @@ void RunExport(State& state, ui::Window& window, const ExportCommand& command) {
     }
     const std::optional<std::string> path = ChoosePath(state, window, FileDialogMode::Save, command.file);
     if (!path) return;
+    if (!CanBeCreated(*path)) {
+        ui::MessageBox(&window, "Fehler bei Dateiauswahl", kWrongInput, ui::Icon::Error);
+        return;
+    }
     std::string text;
     if (command.text) {
         text = command.text(table);

@@ -199,7 +199,7 @@ std::string OneFieldDbase(unsigned records, int written) {
     bytes[49] = 0;
     bytes[64] = 0x0D;
     for (int i = 1; i <= written; ++i) {
-        char record[8];
+        char record[16];
         std::snprintf(record, sizeof record, " %6d", i);
         bytes += record;
     }
