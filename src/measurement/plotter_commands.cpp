@@ -1,5 +1,7 @@
 #include "measurement/plotter_commands.h"
 
+#include <string>
+
 #include "measurement/bmp_file.h"
 #include "measurement/plot_dialogs.h"
 #include "platform/ui/cursor.h"
@@ -24,6 +26,35 @@ ui::Window* Plotter(const State& state) {
 void ShowPlotter(State& state) {
     OpenOrRaise(state, WorkingWindow::Plotter);
     if (ui::Window* plotter = Plotter(state)) plotter->Invalidate();
+}
+
+// The export's further file types, in the order of its filter list.
+constexpr ui::PictureFormat kPictureFormats[] = {ui::PictureFormat::Png, ui::PictureFormat::Svg,
+                                                 ui::PictureFormat::Pdf};
+
+void SaveBitmap(ui::Window& plotter, const std::string& path) {
+    const ui::WaitCursor wait;
+    const ui::Image image = plotter.CaptureClient();
+    if (SaveFile(path, EncodeBmp(image.width, image.height, image.pixels)) != SaveResult::Saved) {
+        ui::MessageBox(&plotter, "Fehler beim Schreiben der BMP-Datei !", "Dateifehler", ui::Icon::Error);
+    }
+}
+
+void SavePicture(ui::Window& plotter, ui::PictureFormat format, const std::string& path) {
+    ui::RenderedPicture picture;
+    {
+        const ui::WaitCursor wait;
+        picture = plotter.RenderClientPicture(format);
+    }
+    if (picture.outcome == ui::RenderOutcome::WindowModeOnly) {
+        ui::MessageBox(&plotter, "Dieses Format gibt es nur im Fenstermodus", "Grafik speichern",
+                       ui::Icon::Information);
+        return;
+    }
+    if (picture.outcome != ui::RenderOutcome::Rendered ||
+        SaveFile(path, picture.bytes) != SaveResult::Saved) {
+        ui::MessageBox(&plotter, "Datei konnte nicht gespeichert werden", "Dateifehler", ui::Icon::Warning);
+    }
 }
 
 }  // namespace
@@ -82,12 +113,14 @@ void BitmapExportCommand(State& state) {
     request.defaultExtension = "BMP";
     request.mustExist = false;
     request.owner = plotter;
-    const std::optional<std::string> path = ui::ChooseFile(request);
-    if (!path) return;
-    const ui::WaitCursor wait;
-    const ui::Image image = plotter->CaptureClient();
-    if (SaveFile(*path, EncodeBmp(image.width, image.height, image.pixels)) != SaveResult::Saved) {
-        ui::MessageBox(plotter, "Fehler beim Schreiben der BMP-Datei !", "Dateifehler", ui::Icon::Error);
+    request.moreFilters = {
+        {"PNG-Bild (*.PNG)", "*.PNG"}, {"SVG-Grafik (*.SVG)", "*.SVG"}, {"PDF-Dokument (*.PDF)", "*.PDF"}};
+    const std::optional<ui::ChosenFile> chosen = ui::ChooseFileAndFilter(request);
+    if (!chosen) return;
+    if (chosen->filter == 0) {
+        SaveBitmap(*plotter, chosen->path);
+    } else {
+        SavePicture(*plotter, kPictureFormats[chosen->filter - 1], chosen->path);
     }
 }
 

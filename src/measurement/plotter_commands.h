@@ -15,7 +15,8 @@ void GraphTypeCommand(State& state);
 void GraphScaleCommand(State& state);
 // 720: back to autoscaling, with at least one pair or in function mode.
 void ZoomResetCommand(State& state);
-// 730: the open plotter's picture as a bitmap file.
+// 730: the open plotter's picture as a bitmap file, or as PNG, SVG or PDF
+// where the window backend draws those.
 void BitmapExportCommand(State& state);
 
 }  // namespace rtx

@@ -12,6 +12,7 @@
 #include "platform/qt/client_widget.h"
 #include "platform/qt/escape_poll.h"
 #include "platform/qt/owner_modality.h"
+#include "platform/qt/picture_export.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/template_dialog.h"
 #include "platform/ui/window_frame.h"
@@ -207,6 +208,13 @@ ui::Image AppWindow::CaptureClient() {
         for (int x = 0; x < image.width; ++x) image.pixels.push_back(line[x] & 0xFFFFFFu);
     }
     return image;
+}
+
+ui::RenderedPicture AppWindow::RenderClientPicture(ui::PictureFormat format) {
+    const std::optional<QByteArray> bytes = RenderPictureFile(
+        format, client_->size(), [this](QPainter& painter) { client_->PaintOnto(painter); });
+    if (!bytes) return {ui::RenderOutcome::Failed, {}};
+    return {ui::RenderOutcome::Rendered, bytes->toStdString()};
 }
 
 void AppWindow::PostAfterPaint(std::function<void()> work) {

@@ -38,6 +38,7 @@ public:
     bool IsMenuItemChecked(int id) const override;
     ui::Size ClientSize() const override;
     ui::Image CaptureClient() override;
+    ui::RenderedPicture RenderClientPicture(ui::PictureFormat format) override;
     void PostAfterPaint(std::function<void()> work) override;
 
     // The procedure while the window lives; nullptr once it is destroyed.

@@ -31,16 +31,21 @@ ClientWidget::ClientWidget(AppWindow& window, QColor background, QWidget* parent
 
 const QImage& ClientWidget::Render() {
     if (backing_.size() != size()) backing_ = QImage(size(), QImage::Format_RGB32);
-    backing_.fill(background_);
-    if (ui::WindowProcedure* procedure = window_.LiveProcedure();
-        procedure != nullptr && !backing_.isNull()) {
+    if (!backing_.isNull()) {
         QPainter painter(&backing_);
+        PaintOnto(painter);
+    }
+    return backing_;
+}
+
+void ClientWidget::PaintOnto(QPainter& painter) {
+    painter.fillRect(QRect(QPoint(0, 0), size()), background_);
+    if (ui::WindowProcedure* procedure = window_.LiveProcedure()) {
         QtPainter adapter(painter);
         ++paintsRunning;
         procedure->OnPaint(window_, adapter);
         --paintsRunning;
     }
-    return backing_;
 }
 
 bool ClientWidget::AnyPainting() { return paintsRunning > 0; }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include "platform/ui/window.h"
@@ -19,6 +20,8 @@ public:
 
     // Paints the client area afresh and returns it.
     const QImage& Render();
+    // Paints the background and the client area onto any device of its size.
+    void PaintOnto(QPainter& painter);
     // Whether some window procedure is painting just now.
     static bool AnyPainting();
 

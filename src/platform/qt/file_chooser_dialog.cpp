@@ -37,19 +37,28 @@ QString NameFilterOf(const ui::FileRequest& request) {
     return text + QStringLiteral(" (") + pattern + u')';
 }
 
+// "*.PNG" gives "PNG", the name's ending when its type is chosen.
+QString ExtensionOf(const std::string& pattern) {
+    const QString text = ToQString(pattern);
+    const qsizetype dot = text.lastIndexOf(u'.');
+    return dot < 0 ? QString() : text.mid(dot + 1);
+}
+
 class FileChooserDialog final : public QFileDialog {
 public:
     FileChooserDialog(const ui::FileRequest& request, OwnerModality& modality, QWidget* parent)
         : QFileDialog(parent, ToQString(request.title), QDir::currentPath()),
           modality_(modality),
           nameFilter_(NameFilterOf(request)),
+          request_(request),
           confirmOverwrite_(request.mode == ui::FileMode::Save && request.confirmOverwrite) {
         setObjectName(QStringLiteral("FileChooser"));
         setOption(QFileDialog::DontUseNativeDialog);
         setOption(QFileDialog::DontConfirmOverwrite);  // asked here, in German
         setFilter(filter() & ~QDir::CaseSensitive);
-        setNameFilter(nameFilter_);
+        setNameFilters(NameFilters());
         setDefaultSuffix(ToQString(request.defaultExtension));
+        connect(this, &QFileDialog::filterSelected, this, [this] { FollowChosenFilter(); });
         const bool open = request.mode == ui::FileMode::Open;
         setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         setFileMode(open && request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -91,7 +100,27 @@ protected:
         QFileDialog::accept();
     }
 
+public:
+    // A typed pattern listed after the request's filters counts as the first.
+    std::size_t ChosenFilter() const {
+        const qsizetype index = NameFilters().indexOf(selectedNameFilter());
+        return index < 0 ? 0 : static_cast<std::size_t>(index);
+    }
+
 private:
+    QStringList NameFilters() const {
+        QStringList filters{nameFilter_};
+        for (const ui::FileFilter& more : request_.moreFilters) filters << ToQString(more.text);
+        return filters;
+    }
+
+    // A typed name without an ending gets the chosen type's.
+    void FollowChosenFilter() {
+        const std::size_t chosen = ChosenFilter();
+        setDefaultSuffix(chosen == 0 ? ToQString(request_.defaultExtension)
+                                     : ExtensionOf(request_.moreFilters[chosen - 1].pattern));
+    }
+
     QLineEdit* NameField() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 
     QString TypedName() const {
@@ -104,7 +133,7 @@ private:
     }
 
     void FilterBy(const QString& pattern) {
-        QStringList filters{nameFilter_};
+        QStringList filters = NameFilters();
         if (!nameFilter_.contains(pattern, Qt::CaseInsensitive)) filters << pattern;
         setNameFilters(filters);
         selectNameFilter(filters.back());
@@ -121,18 +150,19 @@ private:
 
     OwnerModality& modality_;
     QString nameFilter_;
+    ui::FileRequest request_;
     bool confirmOverwrite_;
 };
 
 }  // namespace
 
-std::optional<std::string> RunFileChooser(OwnerModality& modality, QWidget* owner,
-                                          const ui::FileRequest& request) {
+std::optional<ui::ChosenFile> RunFileChooser(OwnerModality& modality, QWidget* owner,
+                                             const ui::FileRequest& request) {
     FileChooserDialog dialog(request, modality, owner);
     if (modality.Run(dialog, owner) != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
-    return ToUtf8(files.first());
+    return ui::ChosenFile{ToUtf8(files.first()), dialog.ChosenFilter()};
 }
 
 }  // namespace ui::qt

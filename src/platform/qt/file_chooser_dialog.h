@@ -14,7 +14,7 @@ namespace ui::qt {
 
 class OwnerModality;
 
-std::optional<std::string> RunFileChooser(OwnerModality& modality, QWidget* owner,
-                                          const ui::FileRequest& request);
+std::optional<ui::ChosenFile> RunFileChooser(OwnerModality& modality, QWidget* owner,
+                                             const ui::FileRequest& request);
 
 }  // namespace ui::qt

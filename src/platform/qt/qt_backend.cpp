@@ -138,7 +138,7 @@ Answer QtBackend::MessageBox(Window* owner, std::string_view text, std::string_v
     return RunMessageBox(*modality_, boxOwner, text, caption, icon, buttons);
 }
 
-std::optional<std::string> QtBackend::ChooseFile(const FileRequest& request) {
+std::optional<ChosenFile> QtBackend::ChooseFile(const FileRequest& request) {
     AssertNotPainting();
     return RunFileChooser(*modality_, OwnerOf(request.owner), request);
 }

@@ -42,7 +42,7 @@ public:
 
     Answer MessageBox(Window* owner, std::string_view text, std::string_view caption, Icon icon,
                       Buttons buttons) override;
-    std::optional<std::string> ChooseFile(const FileRequest& request) override;
+    std::optional<ChosenFile> ChooseFile(const FileRequest& request) override;
 
     bool SetClipboardText(std::string_view text) override;
     std::optional<std::string> ClipboardText() override;

@@ -1,5 +1,9 @@
 // Message boxes and file choosers wait for their script line.
 
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+
 #include "platform/script/script_backend.h"
 #include "platform/script/script_backend_parts.h"
 
@@ -71,16 +75,36 @@ Failure AnswerMessage(const Action& action, std::string_view caption, Buttons bu
     return {};
 }
 
-struct FileChoice {
+struct PendingChoice {
     bool made = false;
     std::optional<std::string> path;
 };
 
-Failure ChooseFileBy(const Action& action, FileChoice& choice) {
+Failure ChooseFileBy(const Action& action, PendingChoice& choice) {
     if (!IsFileAction(action.kind)) return Misfit(action, "die Dateiauswahl wartet auf \"file\"");
     choice.made = true;
     if (action.kind == ActionKind::File) choice.path = action.text;
     return {};
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
+    if (end.size() > text.size()) return false;
+    return std::equal(
+        end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+}
+
+// A script chooses a further file type by the extension of its path ("*.PNG"
+// for bild.png); any other path keeps the request's own type, as before.
+std::size_t FilterOfPath(const FileRequest& request, std::string_view path) {
+    for (std::size_t i = 0; i < request.moreFilters.size(); ++i) {
+        const std::string_view pattern = request.moreFilters[i].pattern;
+        if (pattern.size() > 1 && pattern[0] == '*' && EndsWithIgnoringCase(path, pattern.substr(1))) {
+            return i + 1;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -103,9 +127,9 @@ Answer ScriptBackend::MessageBox(Window*, std::string_view text, std::string_vie
     return *answer;
 }
 
-std::optional<std::string> ScriptBackend::ChooseFile(const FileRequest& request) {
+std::optional<ChosenFile> ScriptBackend::ChooseFile(const FileRequest& request) {
     if (RefusedWhilePainting("Dateiauswahl")) return std::nullopt;
-    FileChoice choice;
+    PendingChoice choice;
     while (!choice.made) {
         const Action* action = NextAction();
         if (action == nullptr) break;
@@ -114,7 +138,8 @@ std::optional<std::string> ScriptBackend::ChooseFile(const FileRequest& request)
     const std::string mode = request.mode == FileMode::Open ? "file open " : "file save ";
     transcript_.Write(mode + Quoted(request.filterText) + " " + Quoted(request.pattern) + " -> " +
                       (choice.path ? Quoted(*choice.path) : std::string("cancel")));
-    return choice.path;
+    if (!choice.path) return std::nullopt;
+    return ChosenFile{*choice.path, FilterOfPath(request, *choice.path)};
 }
 
 }  // namespace ui::script

@@ -82,6 +82,11 @@ Image ScriptWindow::CaptureClient() {
     return image;
 }
 
+// Only the bitmap capture has a headless painter.
+RenderedPicture ScriptWindow::RenderClientPicture(PictureFormat) {
+    return {RenderOutcome::WindowModeOnly, {}};
+}
+
 void ScriptWindow::Resize(Size client) {
     client_ = client;
     needsPaint_ = true;

@@ -36,6 +36,7 @@ public:
     bool IsMenuItemChecked(int id) const override;
     Size ClientSize() const override { return client_; }
     Image CaptureClient() override;
+    RenderedPicture RenderClientPicture(PictureFormat format) override;
     void PostAfterPaint(std::function<void()> work) override;
 
     WindowProcedure& Procedure() { return procedure_; }

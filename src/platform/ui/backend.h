@@ -32,7 +32,7 @@ public:
 
     virtual Answer MessageBox(Window* owner, std::string_view text, std::string_view caption, Icon icon,
                               Buttons buttons) = 0;
-    virtual std::optional<std::string> ChooseFile(const FileRequest& request) = 0;
+    virtual std::optional<ChosenFile> ChooseFile(const FileRequest& request) = 0;
 
     virtual bool SetClipboardText(std::string_view text) = 0;
     virtual std::optional<std::string> ClipboardText() = 0;

@@ -42,6 +42,11 @@ Answer MessageBox(Window* owner, std::string_view text, std::string_view caption
     return CurrentBackend().MessageBox(owner, text, caption, icon, buttons);
 }
 std::optional<std::string> ChooseFile(const FileRequest& request) {
+    const std::optional<ChosenFile> chosen = CurrentBackend().ChooseFile(request);
+    if (!chosen) return std::nullopt;
+    return chosen->path;
+}
+std::optional<ChosenFile> ChooseFileAndFilter(const FileRequest& request) {
     return CurrentBackend().ChooseFile(request);
 }
 

@@ -17,6 +17,14 @@ namespace ui {
 class Window;
 
 enum class ShowState { Normal, Maximised };
+
+// Picture files the window backend draws the client area into.
+enum class PictureFormat { Png, Svg, Pdf };
+enum class RenderOutcome { Rendered, WindowModeOnly, Failed };
+struct RenderedPicture {
+    RenderOutcome outcome = RenderOutcome::Failed;
+    std::string bytes;  // the whole file, when rendered
+};
 enum class Orientation { Horizontal, Vertical };
 enum class ScrollBars { None, Vertical, Horizontal, Both };
 
@@ -88,6 +96,8 @@ public:
     virtual Size ClientSize() const = 0;
     // Paints the client area afresh onto its background and returns its pixels.
     virtual Image CaptureClient() = 0;
+    // Paints the client area afresh into a picture file in memory.
+    virtual RenderedPicture RenderClientPicture(PictureFormat format) = 0;
     // Runs work once the paint in progress (or the next idle moment) is over;
     // the work may open modal boxes. Work posted while earlier work runs waits
     // until that has returned; work of a destroyed window is dropped.

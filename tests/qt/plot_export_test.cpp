@@ -1,0 +1,161 @@
+// The plotter's picture export on the Qt backend: each further file type is
+// chosen in the export's file dialog by its filter, the name typed without
+// an ending, and the written file is checked by its header, its size and
+// its contents (pixels of the PNG, an element of the SVG, the PDF's mark).
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+
+#include "app/retortix.h"
+#include "measurement/plotter_commands.h"
+#include "platform/qt/app_window.h"
+#include "qt/app_driver.h"
+#include "shell/registry.h"
+#include "shell/state.h"
+
+namespace {
+
+using rtx::test::ShownDialog;
+using rtx::test::UserDriver;
+
+struct Export {
+    QString filter;
+    QString file;  // the name the chosen type's ending gives "bild"
+};
+
+const Export kExports[] = {{QStringLiteral("PNG-Bild (*.PNG)"), QStringLiteral("bild.PNG")},
+                           {QStringLiteral("SVG-Grafik (*.SVG)"), QStringLiteral("bild.SVG")},
+                           {QStringLiteral("PDF-Dokument (*.PDF)"), QStringLiteral("bild.PDF")}};
+
+void PutPairs(rtx::State& state) {
+    rtx::MeasurementTable& table = state.measurement;
+    const double x[] = {1, 4, 9};
+    const double y[] = {2, 8, 5};
+    for (std::size_t row = 1; row <= 3; ++row) {
+        table.x[row] = x[row - 1];
+        table.y[row] = y[row - 1];
+    }
+    table.count = 3;
+    table.hasY = true;
+    rtx::RecomputeRanges(table, state.plotView);
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Chooses the type as the user does in the type list, then types the name.
+bool AnswerChooser(const QString& filter, QStringList& offered) {
+    auto* dialog = qobject_cast<QFileDialog*>(ShownDialog(QStringLiteral("FileChooser")));
+    if (dialog == nullptr) return false;
+    offered = dialog->nameFilters();
+    dialog->selectNameFilter(filter);
+    emit dialog->filterSelected(filter);
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("bild"));
+    dialog->accept();
+    return true;
+}
+
+TEST(PlotExportQt, EachFurtherTypeIsWrittenByItsOwnWriter) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    auto state = std::make_unique<rtx::State>();
+    if (const char* home = std::getenv("RTX_HOME")) state->shell.programFolder = home;
+    const std::size_t plotFlag = static_cast<std::size_t>(rtx::WorkingWindow::Plotter);
+    ui::Size client;
+    QStringList offered;
+
+    std::vector<UserDriver::Step> steps{
+        [] {
+            QWidget* about = ShownDialog("DESIGN");
+            if (about == nullptr) return false;
+            about->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
+            return true;
+        },
+        [&] {
+            PutPairs(*state);
+            QTimer::singleShot(0, [&] { rtx::RunMainCommand(*state, 128); });
+            return true;
+        },
+        [&] {
+            const rtx::WindowOpenFlag& flag = state->shell.windowOpenFlags[plotFlag];
+            if (!flag.open || flag.window == nullptr) return false;
+            client = flag.window->ClientSize();
+            return true;
+        },
+    };
+    for (const Export& each : kExports) {
+        steps.push_back([&] {
+            QTimer::singleShot(0, [&] { rtx::BitmapExportCommand(*state); });
+            return true;
+        });
+        steps.push_back([&] { return AnswerChooser(each.filter, offered); });
+        steps.push_back([&] { return QFile::exists(QDir(folder.path()).filePath(each.file)); });
+    }
+    steps.push_back([&] {
+        state->shell.mainWindow->Destroy();
+        return true;
+    });
+    UserDriver driver(std::move(steps));
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the export did not finish";
+        QApplication::exit(1);
+    });
+    deadline.start(30000);
+
+    EXPECT_EQ(rtx::RunRetortix(*state), 0);
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(driver.Finished());
+    EXPECT_EQ(offered,
+              (QStringList{QStringLiteral("Bitmap (*.BMP)"), QStringLiteral("PNG-Bild (*.PNG)"),
+                           QStringLiteral("SVG-Grafik (*.SVG)"), QStringLiteral("PDF-Dokument (*.PDF)")}));
+    ASSERT_GT(client.width, 200);
+    ASSERT_GT(client.height, 200);
+    const QDir dir(folder.path());
+
+    const QByteArray png = Contents(dir.filePath(QStringLiteral("bild.PNG")));
+    EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(png, "PNG"));
+    EXPECT_EQ(image.size(), QSize(client.width, client.height));
+    EXPECT_EQ(image.pixel(60, client.height / 2) & 0xFFFFFFu, 0x000000u);                 // the Y axis
+    EXPECT_EQ(image.pixel(client.width / 2, client.height - 15) & 0xFFFFFFu, 0x000000u);  // the X axis
+    EXPECT_EQ(image.pixel(client.width / 2, client.height - 55) & 0xFFFFFFu, 0xFFFFFFu);  // the background
+
+    const QByteArray svg = Contents(dir.filePath(QStringLiteral("bild.SVG")));
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+    EXPECT_TRUE(
+        svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(client.width).arg(client.height).toUtf8()));
+    EXPECT_TRUE(svg.contains("<polyline") || svg.contains("<path") || svg.contains("<line"));
+    EXPECT_GT(svg.size(), 1000);
+
+    const QByteArray pdf = Contents(dir.filePath(QStringLiteral("bild.PDF")));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_TRUE(
+        pdf.contains(QStringLiteral("/MediaBox [0 0 %1 %2]").arg(client.width).arg(client.height).toUtf8()))
+        << "one page of the window's size";
+    EXPECT_GT(pdf.size(), 1000);
+    EXPECT_EQ(
+        dir.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        (QStringList{QStringLiteral("bild.PDF"), QStringLiteral("bild.PNG"), QStringLiteral("bild.SVG")}))
+        << "no temporary file left";
+}
+
+}  // namespace
