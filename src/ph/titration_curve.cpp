@@ -47,7 +47,8 @@ std::optional<PhMessage> CurveAcidCheck(const PhEntry& acid, int steps) {
     return PhMessage{StepText(steps), "Auswahl-Fehler", MessageIcon::Error};
 }
 
-CurvePoints TitrationCurve(const PhEntry& acid, const TitrationInput& input) {
+CurvePoints TitrationCurve(const PhEntry& acid, const TitrationInput& input,
+                           const std::function<void(int)>& progress) {
     const std::vector<double> beta = Beta(acid);
     const double step = input.ve / kCurveSteps;
     CurvePoints points;
@@ -55,6 +56,7 @@ CurvePoints TitrationCurve(const PhEntry& acid, const TitrationInput& input) {
     // Volumes as k * step, so no rounding piles up along the curve; k = 500
     // is the end volume itself, which the curve stops short of.
     for (int k = 1; k < kCurveSteps; ++k) {
+        if (progress) progress(k);
         const double v = k * step;
         const double total = input.va + v;
         const double ca = input.ca * input.va / total;

@@ -3,6 +3,7 @@
 // titration over the pH scale: the points that go into the measured-value
 // table, computed without ui.
 
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -34,7 +35,9 @@ struct TitrationInput {
 // The points V = k * Ve/500 (k = 1 .. 499), pH from the full charge balance
 // solved by bisection on log h. A point whose balance has no root in the
 // bracket ends the curve there; inputs that are not all positive give none.
-CurvePoints TitrationCurve(const PhEntry& acid, const TitrationInput& input);
+// progress, when given, hears the index of each point as it is reached.
+CurvePoints TitrationCurve(const PhEntry& acid, const TitrationInput& input,
+                           const std::function<void(int)>& progress = {});
 
 // Degree of titration tau (X) against pH (Y) for pH = 0, 0.05, ... 13.95,
 // of an n-step acid of concentration c with a base; monovalentBase for the
