@@ -163,29 +163,37 @@ StatisticsReport FTest(std::span<const double> first, std::span<const double> se
          f > critical ? "f > f(P) Nullhypothese ablehnen" : "f <= f(P) Nullhypothese annehmen"});
 }
 
-StatisticsReport BartlettTest(std::span<const std::vector<double>> series, BartlettConfidence confidence) {
-    if (series.size() < 2) return Refused(StatisticsError(kTooFewSeries));
-    if (AnySeriesTooShort(series)) return Refused(StatisticsError(kTooFewValues));
+BartlettFigures BartlettStatistic(std::span<const std::vector<double>> series) {
     const double k = static_cast<double>(series.size());
     double sumDegrees = 0.0, sumReciprocalDegrees = 0.0, sumSquares = 0.0, sumLogVariances = 0.0;
     for (const std::vector<double>& values : series) {
         const double degrees = static_cast<double>(values.size() - 1);
         const double variance = SampleVariance(values);
-        if (variance == 0.0) return Refused(StatisticsError(kZeroVariance));
         sumDegrees += degrees;
         sumReciprocalDegrees += 1.0 / degrees;
         sumSquares += degrees * variance;
         sumLogVariances += degrees * std::log10(variance);
     }
     const double pooled = sumSquares / sumDegrees;
-    double chiSquare = 2.302585 * (sumDegrees * std::log10(pooled) - sumLogVariances);
-    const double correction = 1.0 + (sumReciprocalDegrees - 1.0 / sumDegrees) / (3.0 * (k - 1.0));
+    return {2.302585 * (sumDegrees * std::log10(pooled) - sumLogVariances),
+            1.0 + (sumReciprocalDegrees - 1.0 / sumDegrees) / (3.0 * (k - 1.0))};
+}
+
+StatisticsReport BartlettTest(std::span<const std::vector<double>> series, BartlettConfidence confidence) {
+    if (series.size() < 2) return Refused(StatisticsError(kTooFewSeries));
+    if (AnySeriesTooShort(series)) return Refused(StatisticsError(kTooFewValues));
+    const bool anyConstant =
+        std::any_of(series.begin(), series.end(), [](const auto& s) { return SampleVariance(s) == 0.0; });
+    if (anyConstant) return Refused(StatisticsError(kZeroVariance));
+    const BartlettFigures figures = BartlettStatistic(series);
+    double chiSquare = figures.chiSquare;
     const double critical = ChiSquareCriticalValue(confidence, static_cast<int>(series.size()) - 1);
     std::vector<std::string> lines = {
         "(Vergleich mehrerer Standardabweichungen)", " ", "Chi^2-Verteilung  : " + FormatNumber(chiSquare),
         Format("Chi^2 (P=%4.1f%%)   : ", static_cast<int>(confidence) / 10.0) + FormatNumber(critical), " "};
+    // Only a value just above the critical one is worth the correction.
     if (chiSquare > critical && chiSquare <= 1.05 * critical) {
-        chiSquare /= correction;
+        chiSquare /= figures.correction;
         lines.insert(lines.end(), {"Chi^2 geringfügig > Chi^2(P,f) deshalb ", "folgende Korrektur von Chi^2",
                                    "Chi^2-Verteilung  : " + FormatNumber(chiSquare), " "});
     }

@@ -39,6 +39,14 @@ StatisticsReport TTest(std::span<const double> first, std::span<const double> se
 // The two-sided test of two variances, the larger over the smaller.
 StatisticsReport FTest(std::span<const double> first, std::span<const double> second, Confidence confidence);
 
+// Bartlett's statistic of two or more series of at least two values, none
+// of them constant: chi-square and its correction C.
+struct BartlettFigures {
+    double chiSquare;
+    double correction;
+};
+BartlettFigures BartlettStatistic(std::span<const std::vector<double>> series);
+
 // Bartlett's test of the variances of up to ten series.
 StatisticsReport BartlettTest(std::span<const std::vector<double>> series, BartlettConfidence confidence);
 
