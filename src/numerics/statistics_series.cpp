@@ -44,7 +44,8 @@ std::vector<StatisticsSeries> ReadStatisticsSeriesSet(const std::string& firstPa
     if (firstPath.empty()) return set;
     std::string path = firstPath;
     for (std::size_t number = 0; number < kMaxStatisticsSeries; ++number) {
-        path.back() = static_cast<char>('0' + number);
+        // The chosen file itself comes first, whatever its last character.
+        if (number > 0) path.back() = static_cast<char>('0' + number);
         std::optional<StatisticsSeries> series = ReadStatisticsSeries(path);
         if (!series) break;
         set.push_back(std::move(*series));

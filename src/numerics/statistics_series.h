@@ -24,9 +24,9 @@ struct StatisticsSeries {
 // no number counts as 0. Nothing when the file cannot be opened or read.
 std::optional<StatisticsSeries> ReadStatisticsSeries(const std::string& path);
 
-// The set that starts with the chosen .MS0 file: the files whose names differ
-// from it only in the last character, '0' to '9', in order until one cannot
-// be read. Empty when not even the first one can.
+// The set that starts with the chosen .MS0 file and goes on with the files
+// whose names differ from it only in the last character, '1' to '9', in order
+// until one cannot be read. Empty when not even the first one can.
 std::vector<StatisticsSeries> ReadStatisticsSeriesSet(const std::string& firstPath);
 
 }  // namespace rtx
