@@ -6,6 +6,7 @@
 
 #include "numerics/f_distribution.h"
 #include "numerics/fit_data.h"
+#include "numerics/statistics_series.h"
 #include "numerics/student_t.h"
 #include "text/text_routines.h"
 
@@ -79,6 +80,11 @@ std::vector<double> WithoutValue(std::span<const double> x, std::size_t index) {
     std::vector<double> others(x.begin(), x.end());
     others.erase(others.begin() + static_cast<std::ptrdiff_t>(index));
     return others;
+}
+
+// A set holds ten series at most, as many as the chi-square table has rows for.
+std::span<const std::vector<double>> AtMostASet(std::span<const std::vector<double>> series) {
+    return series.first(std::min(series.size(), kMaxStatisticsSeries));
 }
 
 bool AnySeriesTooShort(std::span<const std::vector<double>> series) {
@@ -180,6 +186,7 @@ BartlettFigures BartlettStatistic(std::span<const std::vector<double>> series) {
 }
 
 StatisticsReport BartlettTest(std::span<const std::vector<double>> series, BartlettConfidence confidence) {
+    series = AtMostASet(series);
     if (series.size() < 2) return Refused(StatisticsError(kTooFewSeries));
     if (AnySeriesTooShort(series)) return Refused(StatisticsError(kTooFewValues));
     const bool anyConstant =
@@ -203,6 +210,7 @@ StatisticsReport BartlettTest(std::span<const std::vector<double>> series, Bartl
 }
 
 StatisticsReport AnalysisOfVariance(std::span<const std::vector<double>> series, Confidence confidence) {
+    series = AtMostASet(series);
     if (series.size() < 2) return Refused(StatisticsError(kTooFewSeries));
     if (AnySeriesTooShort(series)) return Refused(StatisticsError(kTooFewValues));
     std::vector<double> all;

@@ -47,10 +47,10 @@ struct BartlettFigures {
 };
 BartlettFigures BartlettStatistic(std::span<const std::vector<double>> series);
 
-// Bartlett's test of the variances of up to ten series.
+// Bartlett's test of the variances of up to ten series (any more are left out).
 StatisticsReport BartlettTest(std::span<const std::vector<double>> series, BartlettConfidence confidence);
 
-// The one-way analysis of variance of up to ten series.
+// The one-way analysis of variance of up to ten series (any more are left out).
 StatisticsReport AnalysisOfVariance(std::span<const std::vector<double>> series, Confidence confidence);
 
 // The Bravais-Pearson coefficient of X and Y, after the fits' data check.

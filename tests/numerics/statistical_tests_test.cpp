@@ -144,6 +144,11 @@ TEST(BartlettTest, ComparesChiSquareWithTheTable) {
     EXPECT_EQ(report.lines[3], "Chi^2 (P=95.0%)   : 3.841000000");
     EXPECT_EQ(report.lines[5], "Kein signifik. Unterschied der Standardabw.");
 
+    // Eleven series: the first ten are the set, tested with f = 9.
+    const std::vector<Series> eleven(11, kA);
+    EXPECT_EQ(BartlettTest(eleven, BartlettConfidence::P950).lines[3], "Chi^2 (P=95.0%)   : 16.919000000");
+    EXPECT_EQ(AnalysisOfVariance(eleven, Confidence::P95).lines[1], "   - Freiheitsgrade : 9");
+
     const StatisticsReport same = BartlettTest(std::vector<Series>{kA, kA}, BartlettConfidence::P999);
     EXPECT_EQ(same.lines[2], "Chi^2-Verteilung  : 0");
     EXPECT_EQ(same.lines[3], "Chi^2 (P=99.9%)   : 10.828000000");
