@@ -141,6 +141,9 @@ OdeSolution SolveRungeKuttaFehlberg(FunctionParser& parser, double a, double b, 
         // shortened step is no sign of failure.
         if (t >= b || std::fabs(b - t) < tol) break;
         if (next < hmin && next < b - t) {
+            // The rows so far are shown with their Y values, which the
+            // table would otherwise drop.
+            solution.tableFormats = true;
             solution.message = Error("hmin wurde unterschritten, Abbruch", kRungeKuttaTitle);
             return solution;
         }

@@ -41,7 +41,7 @@ std::optional<NumericMessage> CheckStiffIntervals(int n);
 struct OdeSolution {
     std::vector<double> x;  // row 1 on: the start, then every solution point
     std::vector<double> y;
-    bool tableFormats = false;  // hasY set, X shown with 4 and Y with 8 decimals
+    bool tableFormats = false;  // hasY set, X shown with 4 and Y with 8 decimals (else Y is dropped)
     bool commonEnd = false;     // the table window comes to the top, or the Info box
     std::optional<NumericMessage> message;  // shown before the common end
 };

@@ -132,11 +132,12 @@ TEST(RungeKuttaFehlberg, ReachingTheEndComesBeforeTheMinimalStep) {
 
 TEST(RungeKuttaFehlberg, StopsBelowTheMinimalStepAndAfter500Rows) {
     FunctionParser steep = Compiled("100*Y*Y+Y");
-    const OdeSolution small = SolveRungeKuttaFehlberg(steep, 0, 1, 0.25, 0.1, 1, 1e-5);
+    const OdeSolution small = SolveRungeKuttaFehlberg(steep, 0, 1, 0.25, 0.01, 0.01, 1e-5);
     ASSERT_TRUE(small.message);
     EXPECT_EQ(small.message->text, "hmin wurde unterschritten, Abbruch");
     EXPECT_EQ(small.message->title, "Runge-Kutta");
-    EXPECT_FALSE(small.tableFormats);
+    EXPECT_TRUE(small.tableFormats);
+    EXPECT_GE(small.x.size(), 2u);
     EXPECT_FALSE(small.commonEnd);
 
     FunctionParser slow = Compiled("COS(X)+0*Y");
