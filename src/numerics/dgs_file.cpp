@@ -43,7 +43,9 @@ double TakeDouble(std::string_view bytes, std::size_t at) {
     return std::bit_cast<double>(bits);
 }
 
-DgsLoad Refuse(const char* text) { return {std::nullopt, NumericMessage{text, kDgsErrorTitle, MessageIcon::Error}}; }
+DgsLoad Refuse(const char* text) {
+    return {std::nullopt, NumericMessage{text, kDgsErrorTitle, MessageIcon::Error}};
+}
 
 bool NamesOnlyKnownSpecies(const ReactionSystem& system) {
     const int count = ReactionCount(system);
@@ -89,7 +91,8 @@ DgsLoad DecodeReactionSystem(std::string_view bytes) {
         if (ended) continue;
         system.species[i] = std::move(name);
         for (std::size_t j = 0; j < kMaxReactions; ++j)
-            system.stoichiometry[i][j] = static_cast<std::int8_t>(bytes[kStoichiometryAt + kMaxReactions * i + j]);
+            system.stoichiometry[i][j] =
+                static_cast<std::int8_t>(bytes[kStoichiometryAt + kMaxReactions * i + j]);
     }
     if (!NamesOnlyKnownSpecies(system)) return Refuse("Datei fehlerhaft: unbekannte Spezies");
     return {std::move(system), std::nullopt};

@@ -10,19 +10,6 @@ constexpr const char* kOdeErrorTitle = "DGL-Fehler";
 
 NumericMessage Error(const char* text, const char* title) { return {text, title, MessageIcon::Error}; }
 
-// f(X, Y) with the parser's status as the one failure signal: a value the
-// table cannot hold counts as a failed evaluation too.
-struct Equation {
-    FunctionParser& parser;
-    double operator()(double x, double y) {
-        const double value = parser.EvaluateExpression(x, y);
-        if (parser.Status() == ParserStatus::None && !std::isfinite(value)) failed = true;
-        return value;
-    }
-    bool Failed() const { return failed || parser.Status() != ParserStatus::None; }
-    bool failed = false;
-};
-
 OdeSolution StartAt(double a, double y0) {
     OdeSolution solution;
     solution.x.push_back(a);
@@ -72,7 +59,8 @@ std::optional<NumericMessage> CheckRk4Intervals(int n) {
 }
 
 std::optional<NumericMessage> CheckStepRange(double hmax, double hmin) {
-    if (!(hmax > 0.0 && hmin > 0.0 && hmax >= hmin)) return Error("hmin - hmax-Bereich (Murks)", "Eingabe-Fehler");
+    if (!(hmax > 0.0 && hmin > 0.0 && hmax >= hmin))
+        return Error("hmin - hmax-Bereich (Murks)", "Eingabe-Fehler");
     return std::nullopt;
 }
 
@@ -83,7 +71,7 @@ std::optional<NumericMessage> CheckStiffIntervals(int n) {
 
 OdeSolution SolveRungeKutta4(FunctionParser& parser, double a, double b, double y0, int n) {
     parser.ClearStatus();
-    Equation f{parser};
+    OdeEquation f(parser);
     OdeSolution solution = StartAt(a, y0);
     const double h = (b - a) / n;
     double y = y0;
@@ -104,7 +92,7 @@ OdeSolution SolveRungeKutta4(FunctionParser& parser, double a, double b, double 
 OdeSolution SolveRungeKuttaFehlberg(FunctionParser& parser, double a, double b, double hmax, double hmin,
                                     double y0, double tol) {
     parser.ClearStatus();
-    Equation f{parser};
+    OdeEquation f(parser);
     OdeSolution solution = StartAt(a, y0);
     double t = a;
     double w = y0;
@@ -122,8 +110,9 @@ OdeSolution SolveRungeKuttaFehlberg(FunctionParser& parser, double a, double b, 
             EndOnFailedEvaluation(solution);
             return solution;
         }
-        const double r =
-            std::fabs(k1 / 360.0 - 128.0 * k3 / 4275.0 - 2197.0 * k4 / 75240.0 + k5 / 50.0 + 2.0 * k6 / 55.0) / h;
+        const double r = std::fabs(k1 / 360.0 - 128.0 * k3 / 4275.0 - 2197.0 * k4 / 75240.0 + k5 / 50.0 +
+                                   2.0 * k6 / 55.0) /
+                         h;
         const double delta = r > 1e-20 ? 0.84 * std::exp(0.25 * std::log(tol / r)) : 10.0;
         if (r <= tol) {
             t += h;
@@ -150,7 +139,8 @@ OdeSolution SolveRungeKuttaFehlberg(FunctionParser& parser, double a, double b, 
         h = t + next > b ? b - t : next;
     }
     if (t < b && RowCount(solution) >= kOdeMaxRows)
-        solution.message = NumericMessage{"Nach 500 Werten abgebrochen, Abbruch", kRungeKuttaTitle, MessageIcon::None};
+        solution.message =
+            NumericMessage{"Nach 500 Werten abgebrochen, Abbruch", kRungeKuttaTitle, MessageIcon::None};
     EndAsSolved(solution);
     return solution;
 }
@@ -158,7 +148,7 @@ OdeSolution SolveRungeKuttaFehlberg(FunctionParser& parser, double a, double b, 
 OdeSolution SolveStiffTrapezoidal(FunctionParser& parser, double a, double b, double y0, double tol, int n,
                                   int maxIterations) {
     parser.ClearStatus();
-    Equation f{parser};
+    OdeEquation f(parser);
     OdeSolution solution = StartAt(a, y0);
     solution.tableFormats = true;
     const double h = (b - a) / n;

@@ -5,6 +5,7 @@
 // rule with a Newton iteration for stiff equations. Each returns its solution
 // points for the measured-value table and the box the command shows after.
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,23 @@ struct OdeSolution {
     bool tableFormats = false;  // hasY set, X shown with 4 and Y with 8 decimals (else Y is dropped)
     bool commonEnd = false;     // the table window comes to the top, or the Info box
     std::optional<NumericMessage> message;  // shown before the common end
+};
+
+// f(X, Y) with the parser's status as the one failure signal: a value the
+// table cannot hold counts as a failed evaluation too.
+class OdeEquation final {
+public:
+    explicit OdeEquation(FunctionParser& parser) : parser_(parser) {}
+    double operator()(double x, double y) {
+        const double value = parser_.EvaluateExpression(x, y);
+        if (!std::isfinite(value)) failed_ = true;
+        return value;
+    }
+    bool Failed() const { return failed_ || parser_.Status() != ParserStatus::None; }
+
+private:
+    FunctionParser& parser_;
+    bool failed_ = false;
 };
 
 // One classical Runge-Kutta step from (x, y) with step h.

@@ -118,8 +118,8 @@ std::vector<std::string> ConcentrationLines(const ReactionSystem& system, const 
     std::vector<std::string> lines;
     const int species = SpeciesCount(system);
     for (int i = 0; i < species; ++i)
-        lines.push_back("Y[" + system.species[static_cast<std::size_t>(i)] + "] = " +
-                        FormatNumber(c[static_cast<std::size_t>(i)]));
+        lines.push_back("Y[" + system.species[static_cast<std::size_t>(i)] +
+                        "] = " + FormatNumber(c[static_cast<std::size_t>(i)]));
     return lines;
 }
 

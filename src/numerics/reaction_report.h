@@ -22,7 +22,7 @@ inline constexpr const char* kInitialValuePreset = "1";
 // The result lines from workpad line 2 on: a line longer than the workpad's
 // goes on in the next one after two blanks, and when the lines do not fit,
 // the last line of the workpad says " ..." instead.
-std::vector<std::string> RateLawLines(const ReactionSystem& system);       // "r0 = k0*[A]*[B]"
+std::vector<std::string> RateLawLines(const ReactionSystem& system);          // "r0 = k0*[A]*[B]"
 std::vector<std::string> SpeciesEquationLines(const ReactionSystem& system);  // "d[A]/dt = -r0"
 
 // "DGL-Anfangswert für Y[A] :"

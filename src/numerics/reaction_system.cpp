@@ -68,7 +68,8 @@ ReactionCheck CheckElementaryReaction(std::string_view text, std::string_view kT
         for (std::string_view name : *side) {
             // A reaction without a name on one side of a "+" or "=" names nothing.
             if (name.empty()) return {1, InputError("Keine korrekte Elementarreaktion !")};
-            if (CharCount(name) > kMaxSpeciesChars) check = {2, InputError("Stoffnamen max. 10 Zeichen lang !")};
+            if (CharCount(name) > kMaxSpeciesChars)
+                check = {2, InputError("Stoffnamen max. 10 Zeichen lang !")};
         }
     if (sides.educts.size() > 2 || sides.products.size() > 2)
         check = {3, InputError("Keine uni- bzw. bimolekulare Reaktion !")};

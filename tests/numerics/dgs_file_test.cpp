@@ -44,7 +44,7 @@ TEST(DgsLayout, PlacesEveryFieldAtItsOffset) {
     std::memcpy(&k, bytes.data() + 1128, 8);  // little-endian on the build machines
     EXPECT_EQ(k, -2.5e-3);
     EXPECT_EQ(bytes.substr(1248, 2), std::string("A\0", 2));
-    EXPECT_EQ(bytes.substr(1248 + 30, 10), "ABCDEFGHIJ");  // no terminator in a full slot
+    EXPECT_EQ(bytes.substr(1248 + 30, 10), "ABCDEFGHIJ");           // no terminator in a full slot
     EXPECT_EQ(static_cast<signed char>(bytes[1408 + 0]), -1);       // A in reaction 0
     EXPECT_EQ(static_cast<signed char>(bytes[1408 + 32 + 1]), -2);  // C in reaction 1
     EXPECT_EQ(static_cast<signed char>(bytes[1408 + 48 + 1]), 1);

@@ -70,7 +70,8 @@ TEST(RungeKutta4, MatchesTheVectors) {
     FunctionParser parser = Compiled("Y");
     const OdeSolution four = SolveRungeKutta4(parser, 0, 1, 1, 4);
     ExpectSolved(four);
-    const double expected[] = {1.0, 1.2840169270833333, 1.648699469036526, 2.1169580259162033, 2.718209939201323};
+    const double expected[] = {1.0, 1.2840169270833333, 1.648699469036526, 2.1169580259162033,
+                               2.718209939201323};
     ASSERT_EQ(four.y.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_DOUBLE_EQ(four.y[i], expected[i]) << i;

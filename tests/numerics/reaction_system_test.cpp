@@ -12,7 +12,8 @@ namespace {
 
 ReactionSystem SystemOf(std::initializer_list<const char*> texts) {
     ReactionSystem system;
-    for (const char* text : texts) EXPECT_TRUE(InsertElementaryReaction(system, text, "1", std::nullopt).inserted);
+    for (const char* text : texts)
+        EXPECT_TRUE(InsertElementaryReaction(system, text, "1", std::nullopt).inserted);
     EXPECT_FALSE(DeriveSpecies(system));
     return system;
 }
@@ -68,7 +69,8 @@ TEST(InsertElementaryReaction, AppendsReplacesAndRefusesTheSeventeenth) {
     EXPECT_EQ(system.reactions[0].text, "C+C=D");
     EXPECT_FALSE(InsertElementaryReaction(system, "A=B", "1", std::nullopt).inserted);
     EXPECT_EQ(ReactionCount(system), 1);
-    for (int j = 1; j < kMaxReactions; ++j) ASSERT_TRUE(InsertElementaryReaction(system, "C+D=E", "1", std::nullopt).inserted);
+    for (int j = 1; j < kMaxReactions; ++j)
+        ASSERT_TRUE(InsertElementaryReaction(system, "C+D=E", "1", std::nullopt).inserted);
     const InsertOutcome seventeenth = InsertElementaryReaction(system, "C+D=E", "1", std::nullopt);
     EXPECT_FALSE(seventeenth.inserted);
     EXPECT_EQ(seventeenth.message->text, "Max. 16 Elementarreaktionen !");
@@ -88,7 +90,8 @@ TEST(InsertElementaryReaction, RefusesASeventeenthSpecies) {
         ASSERT_TRUE(InsertElementaryReaction(system, "A" + n + "+B" + n + "=C", "1", std::nullopt).inserted);
     }
     EXPECT_TRUE(InsertElementaryReaction(system, "A7+C=C", "1", std::nullopt).inserted);  // the 16th
-    for (auto [text, editing] : {std::pair{"X+C=C", std::optional<int>{}}, {"A7+X=C", std::optional<int>{7}}}) {
+    for (auto [text, editing] :
+         {std::pair{"X+C=C", std::optional<int>{}}, {"A7+X=C", std::optional<int>{7}}}) {
         const InsertOutcome refused = InsertElementaryReaction(system, text, "1", editing);
         EXPECT_FALSE(refused.inserted) << text;
         ASSERT_TRUE(refused.message) << text;
