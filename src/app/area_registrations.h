@@ -12,5 +12,6 @@ void RegisterNumerics(Registry& registry);
 void RegisterPeriodic(Registry& registry);
 void RegisterPh(Registry& registry);
 void RegisterBiochemistry(Registry& registry);
+void RegisterThermo(Registry& registry);
 
 }  // namespace rtx

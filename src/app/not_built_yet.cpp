@@ -34,9 +34,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         // matrix window
         {Surface::MainMenu, 125},
         {Surface::Key, F(8)},
-        // thermochemistry window
-        {Surface::MainMenu, 147},
-        {Surface::Key, F(9)},
     };
     return ids;
 }

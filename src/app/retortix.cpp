@@ -13,6 +13,7 @@ void RegisterAreas(Registry& registry) {
     RegisterPeriodic(registry);
     RegisterPh(registry);
     RegisterBiochemistry(registry);
+    RegisterThermo(registry);
 }
 
 int RunRetortix(State& state) {

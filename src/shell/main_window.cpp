@@ -34,8 +34,7 @@ void MainWindow::OnDestroy(ui::Window&) {
     ShellState& shell = state_.shell;
     if (shell.symbolRow != nullptr) shell.symbolRow->End(0);
     if (shell.elementPlot != nullptr) shell.elementPlot->End(0);
-    shell.thermoPool.clear();
-    shell.thermoPool.shrink_to_fit();
+    ReleaseThermoPool(state_.thermoPool);
     shell.mainWindow = nullptr;
     ui::Quit(0);
 }

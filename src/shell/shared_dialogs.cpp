@@ -332,7 +332,7 @@ void RunResultDialog(State& state, ui::Window* owner) {
 }
 
 void RunFileDialog(State& state, FileDialogMode mode, std::string_view pattern, std::string_view filterText,
-                   ui::Window* owner, std::string_view title) {
+                   ui::Window* owner, std::string_view title, std::string_view defaultExtension) {
     state.dialogs.fileName = pattern;
     state.dialogs.filterText = filterText;
     ui::FileRequest request;
@@ -340,6 +340,7 @@ void RunFileDialog(State& state, FileDialogMode mode, std::string_view pattern, 
     request.title = !title.empty()                 ? std::string(title)
                     : mode == FileDialogMode::Open ? "Datei öffnen"
                                                    : "Datei speichern";
+    request.defaultExtension = defaultExtension;
     request.filterText = state.dialogs.filterText;
     request.pattern = state.dialogs.fileName;
     request.owner = owner;

@@ -104,8 +104,8 @@ enum class FileDialogMode { Open, Save };
 // The common file dialogs with a pattern and its description. Open checks that
 // the file can be read. The path goes to the file name buffer; an empty buffer
 // and cancelFlag tell the caller there is nothing to read or write.
-// A window may give the dialog its own title.
+// A window may give the dialog its own title and default extension.
 void RunFileDialog(State& state, FileDialogMode mode, std::string_view pattern, std::string_view filterText,
-                   ui::Window* owner, std::string_view title = {});
+                   ui::Window* owner, std::string_view title = {}, std::string_view defaultExtension = "TXT");
 
 }  // namespace rtx

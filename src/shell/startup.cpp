@@ -1,7 +1,5 @@
 #include "shell/startup.h"
 
-#include <new>
-
 #include "platform/ui/message_box.h"
 #include "platform/ui/screen.h"
 #include "resources/main_menu.h"
@@ -43,14 +41,10 @@ void ResetWorkpadFileAtStart(State& state) {
 }
 
 bool AllocateThermoPool(State& state) {
-    try {
-        state.shell.thermoPool.assign(kThermoPoolBytes, std::byte{0});
-        return true;
-    } catch (const std::bad_alloc&) {
-        ui::MessageBox(state.shell.mainWindow, "Nicht genügend freier Speicher !", "RKW wird beendet !",
-                       ui::Icon::Error);
-        return false;
-    }
+    if (AllocateThermoPool(state.thermoPool)) return true;
+    ui::MessageBox(state.shell.mainWindow, "Nicht genügend freier Speicher !", "RKW wird beendet !",
+                   ui::Icon::Error);
+    return false;
 }
 
 int StartAndRun(State& state, const Registry& registry) {

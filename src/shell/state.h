@@ -21,6 +21,7 @@
 #include "stoichiometry/element_table.h"
 #include "stoichiometry/formula_parser.h"
 #include "text/workpad_format.h"
+#include "thermo/thermo_database.h"
 
 namespace rtx {
 
@@ -35,8 +36,6 @@ struct WindowOpenFlag {
     ui::Window* window = nullptr;
 };
 
-inline constexpr std::size_t kThermoPoolBytes = 51968;
-
 struct ShellState {
     ui::Window* mainWindow = nullptr;
     ui::DialogHandle* symbolRow = nullptr;
@@ -44,7 +43,6 @@ struct ShellState {
     std::array<WindowOpenFlag, kWorkingWindowCount> windowOpenFlags{};
     ui::Size screenSize{1024, 768};
     bool formulaBuffering = false;
-    std::vector<std::byte> thermoPool;
     std::string programFolder = ".";     // holds RTX_SYS, RTX_TAB and RTX_HELP
     const Registry* registry = nullptr;  // what the areas registered; set while the program runs
 };
@@ -102,6 +100,7 @@ struct State {
     NumericsState numerics;
     PeriodicState periodic;
     BiochemState biochem;
+    ThermoDatabase thermoPool;  // the substance database, allocated at start-up
 };
 
 }  // namespace rtx

@@ -116,4 +116,10 @@ void StripZeros(std::string& text, double x) {
 
 void RemoveBlanks(std::string& text) { std::erase(text, ' '); }
 
+std::string FormatStripped(double x) {
+    std::string text = FormatNumber(x);
+    StripZeros(text, x);
+    return text;
+}
+
 }  // namespace rtx

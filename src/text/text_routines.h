@@ -33,6 +33,9 @@ void StripZeros(std::string& text, double x);
 
 void RemoveBlanks(std::string& text);
 
+// FormatNumber followed by StripZeros: how results and listings show a value.
+std::string FormatStripped(double x);
+
 // printf into a std::string, never cut.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
