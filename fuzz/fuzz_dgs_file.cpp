@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "numerics/dgs_file.h"
 #include "numerics/reaction_report.h"
+#include "text/text_routines.h"
 #include "text/workpad_format.h"
 
 namespace {
