@@ -10,7 +10,7 @@ CONFIGURE = tools/configure.sh
 WERROR ?= OFF
 test: WERROR = ON
 
-.PHONY: run test deps build build-asan test-asan bench fuzz screenshot format clean
+.PHONY: run test deps build build-asan test-asan bench accuracy fuzz screenshot format clean
 
 run: build
 	cd build && ./retortix
@@ -35,6 +35,9 @@ build-asan: deps
 
 bench: build
 	@for b in build/bench/*_bench; do echo "== $$b"; $$b; done
+
+accuracy: build
+	build/bench/matrix_accuracy
 
 fuzz: deps
 	CXX=clang++ CC=clang $(CONFIGURE) build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRTX_FUZZ=ON -DRTX_WITH_QT=OFF

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-translations-l10n libgl1-mesa-dev fonts-liberation
-  libboost-dev libeigen3-dev libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+  libboost-dev libeigen3-dev libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev liblapack-dev
   clang libclang-rt-14-dev
   xvfb xauth
 )

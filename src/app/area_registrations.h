@@ -8,6 +8,7 @@ namespace rtx {
 void RegisterShell(Registry& registry);
 void RegisterStoichiometry(Registry& registry);
 void RegisterMeasurement(Registry& registry);
+void RegisterMatrix(Registry& registry);
 void RegisterNumerics(Registry& registry);
 void RegisterPeriodic(Registry& registry);
 void RegisterPh(Registry& registry);

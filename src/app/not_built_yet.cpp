@@ -31,9 +31,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
         {Surface::Key, 'F'},
         {Surface::Key, 'S'},
         {Surface::Key, F(7)},
-        // matrix window
-        {Surface::MainMenu, 125},
-        {Surface::Key, F(8)},
     };
     return ids;
 }

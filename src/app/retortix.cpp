@@ -9,6 +9,7 @@ void RegisterAreas(Registry& registry) {
     RegisterShell(registry);
     RegisterStoichiometry(registry);
     RegisterMeasurement(registry);
+    RegisterMatrix(registry);
     RegisterNumerics(registry);
     RegisterPeriodic(registry);
     RegisterPh(registry);

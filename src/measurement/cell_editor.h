@@ -8,6 +8,7 @@
 
 #include "measurement/measurement_table.h"
 #include "measurement/table_window_state.h"
+#include "text/edit_line.h"
 
 namespace rtx {
 
@@ -15,18 +16,10 @@ namespace rtx {
 // else the cell's text without blanks, then "_".
 void RefillEditLine(const MeasurementTable& table, TableWindowState& window);
 
-// The characters the editor takes: digits, "+", "-", ".", "E" and "D".
-bool IsEditCharacter(char c);
-
 // Appends c before the mark unless the line is full or c is no edit character.
 void TypeEditCharacter(TableWindowState& window, char c);
 void EraseEditCharacter(TableWindowState& window);  // Backspace
 void ClearEditLine(TableWindowState& window);       // Escape
-
-// The typed text as a number: empty gives 0; anything but one finite decimal
-// number (with "E" or "D" before the exponent) and nothing after it gives
-// nothing.
-std::optional<double> ConvertCellText(std::string_view text);
 
 enum class CommitOutcome {
     Stored,

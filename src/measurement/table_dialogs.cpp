@@ -45,11 +45,10 @@ private:
 
 class FormatDialog final : public ui::DialogProcedure {
 public:
-    FormatDialog(State& state, Column column) : state_(state), column_(column) {}
+    FormatDialog(State& state, std::string_view label) : state_(state), label_(label) {}
     std::string_view Name() const override { return "MESS_FORMAT"; }
     void OnInit(ui::DialogHandle& dialog) override {
-        dialog.SetText(res::kFormatTitle,
-                       column_ == Column::X ? "Format X-Werte festlegen:" : "Format Y-Werte festlegen:");
+        dialog.SetText(res::kFormatTitle, label_);
         dialog.SetChecked(res::kFormatFirstRadio, true);
         CentreDialog(dialog, state_.shell.screenSize);
     }
@@ -67,7 +66,7 @@ public:
 
 private:
     State& state_;
-    Column column_;
+    std::string_view label_;
 };
 
 class FillDialog final : public InputDialog {
@@ -159,10 +158,15 @@ Column ChooseColumn(State& state, ui::Window* owner, const std::string& question
     return dialog.column_;
 }
 
-std::optional<DisplayFormat> RunFormatDialog(State& state, ui::Window* owner, Column column) {
-    FormatDialog dialog(state, column);
+std::optional<DisplayFormat> RunFormatDialog(State& state, ui::Window* owner, std::string_view label) {
+    FormatDialog dialog(state, label);
     ui::RunModalDialog(res::MessFormat(), dialog, owner);
     return dialog.format_;
+}
+
+std::optional<DisplayFormat> RunFormatDialog(State& state, ui::Window* owner, Column column) {
+    return RunFormatDialog(state, owner,
+                           column == Column::X ? "Format X-Werte festlegen:" : "Format Y-Werte festlegen:");
 }
 
 std::optional<FillRequest> RunFillDialog(State& state, ui::Window* owner) {

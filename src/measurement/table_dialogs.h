@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "measurement/table_operations.h"
 #include "shell/state.h"
@@ -15,6 +16,8 @@ Column ChooseColumn(State& state, ui::Window* owner, const std::string& question
 
 // The code picked for a column, or nothing on Abbruch.
 std::optional<DisplayFormat> RunFormatDialog(State& state, ui::Window* owner, Column column);
+// The same dialog with its own label (the matrix window's cell format).
+std::optional<DisplayFormat> RunFormatDialog(State& state, ui::Window* owner, std::string_view label);
 
 // The fill request, checked; nothing on Abbruch.
 std::optional<FillRequest> RunFillDialog(State& state, ui::Window* owner);

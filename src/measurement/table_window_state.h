@@ -6,11 +6,9 @@
 #include <string>
 
 #include "measurement/measurement_table.h"
+#include "text/edit_line.h"
 
 namespace rtx {
-
-inline constexpr char kEditMark = '_';
-inline constexpr std::size_t kEditLineChars = 22;  // the mark included
 
 struct TableWindowState {
     std::int16_t topRow = 1;

@@ -16,7 +16,6 @@ namespace rtx {
 namespace {
 
 constexpr int kCancel = 2;
-constexpr std::size_t kValueTextChars = 39;
 
 // The title line and the two labels of the two-field dialog UMRECHNUNG.
 void SetTitleAndLabels(ui::DialogHandle& dialog, const DialogBuffers& buffers) {
@@ -99,7 +98,7 @@ public:
         : InputDialog(state, options.name, options.owner), options_(options) {}
     void OnInit(ui::DialogHandle& dialog) override {
         SetTitleAndLabels(dialog, state_.dialogs);
-        dialog.SetText(101, "");
+        dialog.SetText(101, options_.upperPreset);
         dialog.SetText(103, options_.lowerPreset == LowerPreset::TextBuffer ? state_.dialogs.textBuffer : "");
         Centre(dialog);
         dialog.SetFocus(101);
@@ -196,7 +195,7 @@ private:
     }
     void OnOk(ui::DialogHandle& dialog) override {
         if (options_.kind == ValueKind::Text) {
-            state_.dialogs.textBuffer = dialog.Text(104, kValueTextChars);
+            state_.dialogs.textBuffer = dialog.Text(104, options_.textChars);
             dialog.End(1);
             return;
         }

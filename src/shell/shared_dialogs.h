@@ -43,6 +43,7 @@ struct TwoValueOptions {
     std::string_view name = "ZWEIER_DIALOG";
     LowerPreset lowerPreset = LowerPreset::Empty;
     ui::Window* owner = nullptr;
+    std::string_view upperPreset = {};
     ValueAcceptor upperAccepts = nullptr;  // refused: "Ungültige Eingabe", the field keeps the focus
     ValueAcceptor lowerAccepts = nullptr;
 };
@@ -78,8 +79,9 @@ struct OneValueOptions {
     std::string_view name = "WERT_DIALOG";
     ValuePreset preset = ValuePreset::Empty;
     ZeroValue zero = ZeroValue::Rejected;
-    ValueKind kind = ValueKind::Number;  // Text: up to 39 characters into TextBuffer, unchecked
+    ValueKind kind = ValueKind::Number;  // Text: up to textChars characters into TextBuffer, unchecked
     ui::Window* owner = nullptr;
+    std::size_t textChars = 39;
     ValueAcceptor accepts = nullptr;  // refused like a zero
 };
 // FirstValue from one field; TextBuffer keeps the raw text.

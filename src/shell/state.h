@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "matrix/matrix_cursor.h"
+#include "matrix/matrix_store.h"
 #include "biochem/biochem_state.h"
 #include "measurement/measurement_table.h"
 #include "measurement/plot_view.h"
@@ -94,6 +96,8 @@ struct State {
     Workpad workpad;
     StoichiometryState stoich;
     MeasurementTable measurement;
+    MatrixStore matrix;
+    MatrixCursor matrixCursor;  // the matrix window's current cell and view; kept while it is closed
     TableWindowState tableWindow;
     PlotView plotView;
     TableHooks tableHooks;  // the redraws of the windows that show the table, while they are open

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include "support/pdflatex.h"
 
 namespace rtx {
 namespace {
@@ -50,31 +48,17 @@ TEST(GenerateTex, EmptyInputWritesNothing) {
     EXPECT_EQ(result.lastLine, "");
 }
 
-bool PdflatexInstalled() { return std::system("pdflatex --version > /dev/null 2>&1") == 0; }
-
 // The blocks of a two-line equation file, in every size and with and without
 // frame, must make a document that TeX compiles without an error.
 TEST(GenerateTex, TwoLineFileCompilesWithPdflatex) {
-    if (!PdflatexInstalled()) GTEST_SKIP() << "pdflatex is not installed";
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("rtx_tex_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder);
+    if (!testing::PdflatexInstalled()) GTEST_SKIP() << "pdflatex is not installed";
     const std::string equations = "2H2+O2=2H2O\nFe<3+>+3OH<->=Fe(OH)3!\n";
     std::string blocks;
     for (TexSize size : {TexSize::Normal, TexSize::Large, TexSize::Huge}) {
         for (TexFrame frame : {TexFrame::Framed, TexFrame::None})
             blocks += GenerateTex(equations, {size, frame}).tex;
     }
-    std::ofstream(folder / "EQU.TEX", std::ios::binary) << blocks;
-    std::ofstream(folder / "doc.tex")
-        << "\\documentclass{article}\n\\begin{document}\n\\input{EQU.TEX}\n\\end{document}\n";
-    const std::string command =
-        "cd '" + folder.string() +
-        "' && pdflatex -interaction=nonstopmode -halt-on-error doc.tex > /dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "see " << (folder / "doc.log").string();
-    EXPECT_TRUE(std::filesystem::exists(folder / "doc.pdf"));
-    if (!HasFailure()) std::filesystem::remove_all(folder);
+    EXPECT_TRUE(testing::CompilesWithPdflatex(blocks, "EQU.TEX"));
 }
 
 }  // namespace
