@@ -9,6 +9,7 @@ packages=(
   libboost-dev libeigen3-dev libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev liblapack-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  python3-dbf
 )
 
 missing=()

@@ -1,5 +1,6 @@
-// The measured data: the table window (command 916, key F5), its script
-// view, the table's start condition, and the plotter's data check.
+// The measured data: the table window (command 916, key F5), the main
+// window's load and import commands, its script view, the table's start
+// condition, and the plotter's data check.
 
 #include "app/area_registrations.h"
 #include "measurement/plotter_commands.h"
@@ -11,9 +12,27 @@
 
 namespace rtx {
 
+namespace {
+
+// A main window file command: the table window opened when needed, then its own command.
+Handler TableFileCommand(int tableCommand) {
+    return [tableCommand](State& state) {
+        OpenOrRaise(state, WorkingWindow::Measurement);
+        ui::Window* window =
+            state.shell.windowOpenFlags[static_cast<std::size_t>(WorkingWindow::Measurement)].window;
+        if (window) RunTableCommand(state, *window, tableCommand);
+    };
+}
+
+}  // namespace
+
 void RegisterMeasurement(Registry& registry) {
     registry.AddCommand(916, OpenOrRaiseCommand(WorkingWindow::Measurement));
     registry.AddKey(ui::vk::F1 + 4, 916);
+    registry.AddCommand(122, TableFileCommand(900));
+    registry.AddCommand(127, TableFileCommand(901));
+    registry.AddCommand(148, TableFileCommand(902));
+    registry.AddCommand(131, TableFileCommand(120));
     registry.AddWindowCreator(WorkingWindow::Measurement, CreateTableWindow);
     registry.AddScriptView("table", [](const State& state) { return TableReport(state.measurement); });
     registry.AddCommand(128, OpenPlotterAfterDataCheck);

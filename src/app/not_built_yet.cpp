@@ -14,11 +14,6 @@ const std::vector<SurfaceId>& NotBuiltYet() {
     static const std::vector<SurfaceId> ids = {
         // parameter file
         {Surface::MainMenu, 109},
-        // measured-data files
-        {Surface::MainMenu, 122},
-        {Surface::MainMenu, 127},
-        {Surface::MainMenu, 148},
-        {Surface::MainMenu, 131},
         // plotter and its palette
         {Surface::ElementPlot, 700},
         {Surface::ElementPlot, 710},

@@ -6,6 +6,7 @@
 #include "measurement/error_calculation.h"
 #include "measurement/table_cursor.h"
 #include "measurement/table_dialogs.h"
+#include "measurement/table_file_commands.h"
 #include "measurement/table_operations.h"
 #include "platform/ui/message_box.h"
 #include "shell/help_files.h"
@@ -119,6 +120,10 @@ struct Command {
     }
 
     bool Run(int id) const {
+        if (RunTableFileCommand(state, window, id)) {
+            window.BringToTop();
+            return true;
+        }
         switch (id) {
             case 101:
                 Clear();

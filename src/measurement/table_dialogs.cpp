@@ -150,6 +150,35 @@ private:
     State& state_;
 };
 
+class TexTableDialog final : public ui::DialogProcedure {
+public:
+    explicit TexTableDialog(State& state) : state_(state) {}
+    std::string_view Name() const override { return "MESS_TEX"; }
+    void OnInit(ui::DialogHandle& dialog) override {
+        dialog.SetFocus(res::kTexHeading);
+        CentreDialog(dialog, state_.shell.screenSize);
+    }
+    void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
+        if (notification != ui::Notification::Clicked) return;
+        if (id == kCancel) {
+            dialog.End(kCancel);
+            return;
+        }
+        if (id != kOk) return;
+        constexpr std::size_t kNameChars = 78;
+        constexpr std::size_t kUnitChars = 29;
+        labels_ =
+            TexTableLabels{dialog.Text(res::kTexHeading, kNameChars), dialog.Text(res::kTexXName, kNameChars),
+                           dialog.Text(res::kTexYName, kNameChars), dialog.Text(res::kTexXUnit, kUnitChars),
+                           dialog.Text(res::kTexYUnit, kUnitChars)};
+        dialog.End(kOk);
+    }
+    std::optional<TexTableLabels> labels_;
+
+private:
+    State& state_;
+};
+
 }  // namespace
 
 Column ChooseColumn(State& state, ui::Window* owner, const std::string& question) {
@@ -187,6 +216,12 @@ std::optional<int> RunConfidenceDialog(State& state, ui::Window* owner) {
     ConfidenceDialog dialog(state);
     ui::RunModalDialog(res::VertrauenP(), dialog, owner);
     return dialog.percent_;
+}
+
+std::optional<TexTableLabels> RunTexTableDialog(State& state, ui::Window* owner) {
+    TexTableDialog dialog(state);
+    ui::RunModalDialog(res::MessTex(), dialog, owner);
+    return dialog.labels_;
 }
 
 }  // namespace rtx

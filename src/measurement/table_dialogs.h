@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "measurement/measurement_export.h"
 #include "measurement/table_operations.h"
 #include "shell/state.h"
 
@@ -27,5 +28,9 @@ std::optional<double> RunEditValueDialog(State& state, ui::Window* owner, const 
 
 // The confidence level in per cent (90, 95 or 99); nothing when closed.
 std::optional<int> RunConfidenceDialog(State& state, ui::Window* owner);
+
+// "TeX-Tabelle generieren": the five texts, each cut to its field's length;
+// nothing when the dialog is closed without OK.
+std::optional<TexTableLabels> RunTexTableDialog(State& state, ui::Window* owner);
 
 }  // namespace rtx

@@ -31,15 +31,15 @@ ui::Rect ToRect(const LayoutRect& rect) { return {rect.x, rect.y, rect.width, re
 
 constexpr int F(int n) { return ui::vk::F1 + n - 1; }
 
-// The keys that stand for a menu command; F1 (load) belongs to the file commands.
+// The keys that stand for a menu command.
 struct KeyCommand {
     int key;
     int command;
 };
 constexpr KeyCommand kKeyCommands[] = {
-    {F(2), 101},        {F(4), 918},           {F(5), 917},           {F(6), 108},
-    {F(7), 109},        {F(8), 110},           {F(9), 111},           {ui::vk::Home, 102},
-    {ui::vk::End, 104}, {ui::vk::Insert, 114}, {ui::vk::Delete, 115},
+    {F(1), 900},         {F(2), 101},        {F(4), 918},           {F(5), 917},
+    {F(6), 108},         {F(7), 109},        {F(8), 110},           {F(9), 111},
+    {ui::vk::Home, 102}, {ui::vk::End, 104}, {ui::vk::Insert, 114}, {ui::vk::Delete, 115},
 };
 
 int CommandOfKey(int key) {

@@ -89,4 +89,19 @@ const ui::DialogTemplate& VertrauenP() {
     return dialog;
 }
 
+const ui::DialogTemplate& MessTex() {
+    static const ui::DialogTemplate dialog = [] {
+        ui::DialogTemplate d = Dialog("MESS_TEX", "TeX-Tabelle generieren", {260, 124});
+        const char* const labels[] = {
+            "Überschrift  :", "Bezeichnung X :", "Bezeichnung Y :", "Einheit X-Achse :", "Einheit Y-Achse :"};
+        for (int i = 0; i < 5; ++i) {
+            d.controls.push_back(Label(labels[i], {8, 10 + 18 * i, 72, 10}));
+            d.controls.push_back(Edit(kTexHeading + i, {84, 8 + 18 * i, 168, 12}));
+        }
+        d.controls.push_back(DefaultButton(1, "&OK", {105, 102, 50, 14}));
+        return d;
+    }();
+    return dialog;
+}
+
 }  // namespace rtx::res

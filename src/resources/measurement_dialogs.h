@@ -31,4 +31,12 @@ const ui::DialogTemplate& WertEdit();
 inline constexpr int kConfidenceFirstRadio = 201;
 const ui::DialogTemplate& VertrauenP();
 
+// MESS_TEX, "TeX-Tabelle generieren": five fields and OK.
+inline constexpr int kTexHeading = 101;
+inline constexpr int kTexXName = 102;
+inline constexpr int kTexYName = 103;
+inline constexpr int kTexXUnit = 104;
+inline constexpr int kTexYUnit = 105;
+const ui::DialogTemplate& MessTex();
+
 }  // namespace rtx::res

@@ -41,11 +41,25 @@ StateCode ReadForBalancing(std::string_view text, SpeciesList& species) {
     return SplitEquation(text, SplitMode::WholeEquation, species);
 }
 
+StateCode ReadReaction(std::string_view text, SpeciesList& species) {
+    return SplitEquation(text, SplitMode::WholeEquation, species);
+}
+StateCode ReadReactionEducts(std::string_view text, SpeciesList& species) {
+    return SplitEquation(text, SplitMode::EductsOnly, species);
+}
+
 constexpr EquationInputKind kQuantityInput{
     "GLEICHUNG_DIALOG",    119, EquationPreset::WhenBuffering, ReadWithCoefficients, ui::Icon::Error,
     CancelMark::CancelFlag};
 constexpr EquationInputKind kBalanceInput{
     "AUFSTELLEN_DIALOG", 98, EquationPreset::Always, ReadForBalancing, ui::Icon::Warning, CancelMark::None};
+
+constexpr EquationInputKind kReactionInput{
+    "TGLEICHUNG_DIALOG",   119, EquationPreset::WhenBuffering, ReadReaction, ui::Icon::Error,
+    CancelMark::CancelFlag};
+constexpr EquationInputKind kReactionEductInput{
+    "TGLEICHUNG_DIALOG",   119, EquationPreset::WhenBuffering, ReadReactionEducts, ui::Icon::Error,
+    CancelMark::CancelFlag};
 
 class EquationInputDialog final : public ui::DialogProcedure {
 public:
@@ -171,6 +185,12 @@ EquationEntry RunEquationInput(State& state, SpeciesList& species, const Equatio
 
 EquationEntry RunEquationDialog(State& state, SpeciesList& species, ui::Window* owner) {
     return RunEquationInput(state, species, kQuantityInput, owner);
+}
+
+EquationEntry RunReactionEquationDialog(State& state, SpeciesList& species, SplitMode mode,
+                                        ui::Window* owner) {
+    return RunEquationInput(state, species,
+                            mode == SplitMode::EductsOnly ? kReactionEductInput : kReactionInput, owner);
 }
 
 EquationEntry RunBalanceInputDialog(State& state, SpeciesList& species, ui::Window* owner) {

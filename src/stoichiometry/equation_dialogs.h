@@ -18,6 +18,11 @@ enum class EquationEntry { Entered, Cancelled };
 // `species`, refused with a message while it does not parse.
 EquationEntry RunEquationDialog(State& state, SpeciesList& species, ui::Window* owner);
 
+// TGLEICHUNG_DIALOG: the thermochemistry window's twin, splitting the
+// equation without coefficients; EductsOnly ignores everything from "=" on.
+EquationEntry RunReactionEquationDialog(State& state, SpeciesList& species, SplitMode mode,
+                                        ui::Window* owner);
+
 // AUFSTELLEN_DIALOG: the equation to balance, preset with CurrentEquation.
 EquationEntry RunBalanceInputDialog(State& state, SpeciesList& species, ui::Window* owner);
 

@@ -13,6 +13,8 @@
 #include "text/windows1252.h"
 #include "thermo/asc_file.h"
 #include "thermo/cp_fit.h"
+#include "thermo/formula_commands.h"
+#include "thermo/reaction_commands.h"
 #include "thermo/thc_file.h"
 #include "thermo/thermo_dialogs.h"
 #include "thermo/thermo_window.h"
@@ -189,15 +191,20 @@ void QuickJumpHelpCommand(State&, ui::Window* owner) {
 
 const std::map<int, ThermoCommand>& ThermoCommands() {
     namespace thc = res::thc;
-    static const std::map<int, ThermoCommand> commands = {
-        {thc::kLoadDatabase, LoadDatabaseCommand},   {thc::kSaveDatabase, SaveDatabaseCommand},
-        {thc::kImportAscii, ImportAsciiCommand},     {thc::kExportAscii, ExportAsciiCommand},
-        {thc::kLoadEquation, LoadEquationCommand},   {thc::kNewDatabase, NewDatabaseCommand},
-        {thc::kEditRecord, EditRecordCommand},       {thc::kNewRecord, NewRecordCommand},
-        {thc::kDeleteRecord, DeleteRecordCommand},   {thc::kCpAtTemperature, CpAtTemperatureCommand},
-        {thc::kTransformCp, TransformCpCommand},     {thc::kHelp, ThermoHelpCommand},
-        {thc::kQuickJumpHelp, QuickJumpHelpCommand},
-    };
+    static const std::map<int, ThermoCommand> commands = [] {
+        std::map<int, ThermoCommand> all = {
+            {thc::kLoadDatabase, LoadDatabaseCommand},   {thc::kSaveDatabase, SaveDatabaseCommand},
+            {thc::kImportAscii, ImportAsciiCommand},     {thc::kExportAscii, ExportAsciiCommand},
+            {thc::kLoadEquation, LoadEquationCommand},   {thc::kNewDatabase, NewDatabaseCommand},
+            {thc::kEditRecord, EditRecordCommand},       {thc::kNewRecord, NewRecordCommand},
+            {thc::kDeleteRecord, DeleteRecordCommand},   {thc::kCpAtTemperature, CpAtTemperatureCommand},
+            {thc::kTransformCp, TransformCpCommand},     {thc::kHelp, ThermoHelpCommand},
+            {thc::kQuickJumpHelp, QuickJumpHelpCommand},
+        };
+        all.insert(FormulaCommandHandlers().begin(), FormulaCommandHandlers().end());
+        all.insert(ReactionCommandHandlers().begin(), ReactionCommandHandlers().end());
+        return all;
+    }();
     return commands;
 }
 

@@ -145,13 +145,19 @@ std::optional<FourTermCp> RunCpTransformDialog(State& state, ui::Window* owner) 
     return dialog.typed;
 }
 
-void RunThermoValueDialog(State& state, ui::Window* owner) {
-    RunOneValueDialog(state,
-                      {.name = "WERTTHC_DIALOG", .preset = ValuePreset::TextBufferOnMarker, .owner = owner});
+void RunThermoValueDialog(State& state, ui::Window* owner, ValueAcceptor accepts) {
+    RunOneValueDialog(state, {.name = "WERTTHC_DIALOG",
+                              .preset = ValuePreset::TextBufferOnMarker,
+                              .owner = owner,
+                              .accepts = accepts});
 }
 
-void RunThermoTwoValueDialog(State& state, ui::Window* owner) {
-    RunTwoValueDialog(state, {.name = "TZWEIER_DIALOG", .owner = owner});
+void RunThermoTwoValueDialog(State& state, ui::Window* owner, ValueAcceptor upperAccepts,
+                             ValueAcceptor lowerAccepts) {
+    RunTwoValueDialog(state, {.name = "TZWEIER_DIALOG",
+                              .owner = owner,
+                              .upperAccepts = upperAccepts,
+                              .lowerAccepts = lowerAccepts});
 }
 
 void ShowThermoWorkpad(State& state, ui::Window* owner) { ShowWorkpad(state, owner, "ZPAD_TOUTPUT"); }

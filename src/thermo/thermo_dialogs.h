@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "shell/shared_dialogs.h"
 #include "shell/state.h"
 #include "thermo/cp_transform.h"
 #include "thermo/thermo_record.h"
@@ -18,9 +19,11 @@ std::optional<FourTermCp> RunCpTransformDialog(State& state, ui::Window* owner);
 
 // WERTTHC_DIALOG: one non-zero value into FirstValue; the field starts with
 // TextBuffer when the caller has set the preset marker 999.
-void RunThermoValueDialog(State& state, ui::Window* owner);
+// `accepts` refuses more values with "Ungültige Eingabe" (temperatures <= 0).
+void RunThermoValueDialog(State& state, ui::Window* owner, ValueAcceptor accepts = nullptr);
 // TZWEIER_DIALOG: ThirdValue and SecondValue, the second field not blank.
-void RunThermoTwoValueDialog(State& state, ui::Window* owner);
+void RunThermoTwoValueDialog(State& state, ui::Window* owner, ValueAcceptor upperAccepts = nullptr,
+                             ValueAcceptor lowerAccepts = nullptr);
 // ZPAD_TOUTPUT
 void ShowThermoWorkpad(State& state, ui::Window* owner);
 

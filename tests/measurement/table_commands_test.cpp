@@ -97,7 +97,7 @@ TEST(TableCommands, EveryChangeRedrawsTheOpenPlotterAndRecomputesTheRanges) {
     EXPECT_EQ(run.state.measurement.count, 4);
     EXPECT_EQ(run.state.measurement.xMin, 0.0);
     EXPECT_EQ(run.plotterPaints, 2);
-    EXPECT_FALSE(RunTableCommand(run.state, *run.window, 903));  // the files' commands are not here
+    EXPECT_FALSE(RunTableCommand(run.state, *run.window, 905));  // no command of the menu
 }
 
 }  // namespace
