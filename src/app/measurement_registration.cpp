@@ -3,6 +3,7 @@
 // condition, and the plotter's data check.
 
 #include "app/area_registrations.h"
+#include "measurement/plot_window.h"
 #include "measurement/plotter_commands.h"
 #include "measurement/table_commands.h"
 #include "measurement/table_report.h"
@@ -36,10 +37,16 @@ void RegisterMeasurement(Registry& registry) {
     registry.AddWindowCreator(WorkingWindow::Measurement, CreateTableWindow);
     registry.AddScriptView("table", [](const State& state) { return TableReport(state.measurement); });
     registry.AddCommand(128, OpenPlotterAfterDataCheck);
+    registry.AddWindowCreator(WorkingWindow::Plotter, CreatePlotWindow);
+    registry.AddPlotButton(700, GraphTypeCommand);
+    registry.AddPlotButton(710, GraphScaleCommand);
+    registry.AddPlotButton(720, ZoomResetCommand);
+    registry.AddPlotButton(730, BitmapExportCommand);
     registry.AddKey(ui::vk::F1 + 5, 128);
     registry.AddStartStep([](State& state) {
         ResetTable(state.measurement);
         state.tableWindow = TableWindowState{};
+        state.plotSettings = PlotSettings{};
     });
 }
 

@@ -12,6 +12,7 @@
 #include "matrix/matrix_store.h"
 #include "biochem/biochem_state.h"
 #include "measurement/measurement_table.h"
+#include "measurement/plot_settings.h"
 #include "measurement/plot_view.h"
 #include "measurement/table_window_state.h"
 #include "measurement/table_writer.h"
@@ -100,6 +101,7 @@ struct State {
     MatrixCursor matrixCursor;  // the matrix window's current cell and view; kept while it is closed
     TableWindowState tableWindow;
     PlotView plotView;
+    PlotSettings plotSettings;
     TableHooks tableHooks;  // the redraws of the windows that show the table, while they are open
     NumericsState numerics;
     PeriodicState periodic;

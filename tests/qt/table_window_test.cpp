@@ -16,17 +16,17 @@
 
 #include "app/retortix.h"
 #include "platform/qt/app_window.h"
+#include "qt/app_driver.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 
 namespace {
 
-QWidget* ShownDialog(const QString& templateName) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->objectName() == templateName) return widget;
-    }
-    return nullptr;
-}
+using rtx::test::BoxHolds;
+using rtx::test::PixelAt;
+using rtx::test::Red;
+using rtx::test::ShownDialog;
+using rtx::test::UserDriver;
 
 void Press(QWidget& target, int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -35,39 +35,9 @@ void Press(QWidget& target, int key, const QString& text) {
     QApplication::sendEvent(&target, &release);
 }
 
-unsigned PixelAt(const ui::Image& image, int x, int y) {
-    return image.pixels[static_cast<std::size_t>(y * image.width + x)] & 0xFFFFFFu;
-}
-
-// Whether any pixel of the box is drawn in a colour close to this one.
-bool BoxHolds(const ui::Image& image, int x0, int y0, int x1, int y1, bool (*colour)(unsigned)) {
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (colour(PixelAt(image, x, y))) return true;
-    return false;
-}
-
 bool DarkBlue(unsigned rgb) {
     return (rgb >> 16) < 0x30 && ((rgb >> 8) & 0xFF) < 0x30 && (rgb & 0xFF) < 0x90 && (rgb & 0xFF) > 0x30;
 }
-bool Red(unsigned rgb) { return (rgb >> 16) > 0xC0 && ((rgb >> 8) & 0xFF) < 0x60 && (rgb & 0xFF) < 0x60; }
-
-class UserDriver final {
-public:
-    using Step = std::function<bool()>;
-    explicit UserDriver(std::vector<Step> steps) : steps_(std::move(steps)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (next_ < steps_.size() && steps_[next_]()) ++next_;
-        });
-        timer_.start(20);
-    }
-    bool Finished() const { return next_ == steps_.size(); }
-
-private:
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    QTimer timer_;
-};
 
 TEST(TableWindowQt, TypedValueIsStoredAndPaintedInTheGrid) {
     auto state = std::make_unique<rtx::State>();

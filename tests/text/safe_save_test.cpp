@@ -12,8 +12,12 @@
 #include <functional>
 #include <iterator>
 
+#include "support/file_size_limit.h"
+
 namespace rtx {
 namespace {
+
+using test::WithFileSizeLimit;
 
 constexpr uid_t kNobody = 65534;
 
@@ -39,26 +43,6 @@ protected:
     std::filesystem::path In(const char* name) const { return folder_ / name; }
     std::size_t FilesInFolder() const {
         return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_), {}));
-    }
-
-    // Runs the check in a child whose writes fail beyond limitBytes, as on a
-    // disk that fills up: write() then fails with EFBIG. The limit needs no
-    // privileges, so this runs as root in CI as well, where read-only
-    // folders would not fail.
-    static void WithFileSizeLimit(rlim_t limitBytes, const std::function<bool()>& check) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{limitBytes, limitBytes};
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
-            ::_exit(check() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "the child ended by a signal";
-        ASSERT_NE(WEXITSTATUS(status), 3) << "the file size limit could not be set";
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the check failed in the limited child";
     }
 
     std::filesystem::path folder_;

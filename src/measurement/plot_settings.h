@@ -1,0 +1,22 @@
+#pragma once
+// How the plotter draws: the graph type and its switches. All but
+// functionYAuto are kept in the parameter file.
+
+#include <cstdint>
+
+namespace rtx {
+
+inline constexpr int kGraphTypeCount = 14;
+
+struct PlotSettings {
+    std::uint8_t graphType = 1;  // 0..13, the list of the graph-type dialog
+    bool showLabels = true;
+    bool autoscaleX = true;
+    bool autoscaleY = true;
+    bool showGrid = true;
+    bool zeroOrigin = false;
+    bool showPoints = true;
+    bool functionYAuto = false;  // in function mode the Y view follows the sampled function
+};
+
+}  // namespace rtx

@@ -1,0 +1,20 @@
+#pragma once
+// The commands of the function window: the current function from the file,
+// typed anew or edited, its value for typed X and Y, and the function file.
+// Each takes the window that owns its dialogs.
+
+#include "shell/state.h"
+
+namespace rtx {
+
+void LoadFunctionCommand(State& state, ui::Window* owner);
+void NewFunctionCommand(State& state, ui::Window* owner);
+void EditFunctionCommand(State& state, ui::Window* owner);
+void FunctionValueCommand(State& state, ui::Window* owner);
+void InsertFunctionCommand(State& state, ui::Window* owner);
+void RemoveFunctionCommand(State& state, ui::Window* owner);
+
+// The function window and the plotter, where open, show the current function afresh.
+void RepaintFunctionViews(State& state);
+
+}  // namespace rtx

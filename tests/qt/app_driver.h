@@ -1,0 +1,56 @@
+#pragma once
+// Driving the whole program on the Qt backend as a user would: steps run
+// one after the other from a timer, each until it reports that it is done,
+// and the pixels of a captured client area.
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/ui/painter.h"
+
+namespace rtx::test {
+
+inline QWidget* ShownDialog(const QString& templateName) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->objectName() == templateName) return widget;
+    }
+    return nullptr;
+}
+
+inline unsigned PixelAt(const ui::Image& image, int x, int y) {
+    return image.pixels[static_cast<std::size_t>(y * image.width + x)] & 0xFFFFFFu;
+}
+
+// Whether any pixel of the box is drawn in a colour the test accepts.
+inline bool BoxHolds(const ui::Image& image, int x0, int y0, int x1, int y1, bool (*colour)(unsigned)) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (colour(PixelAt(image, x, y))) return true;
+    return false;
+}
+
+inline bool Red(unsigned rgb) {
+    return (rgb >> 16) > 0xC0 && ((rgb >> 8) & 0xFF) < 0x60 && (rgb & 0xFF) < 0x60;
+}
+
+class UserDriver final {
+public:
+    using Step = std::function<bool()>;
+    explicit UserDriver(std::vector<Step> steps) : steps_(std::move(steps)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (next_ < steps_.size() && steps_[next_]()) ++next_;
+        });
+        timer_.start(20);
+    }
+    bool Finished() const { return next_ == steps_.size(); }
+
+private:
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QTimer timer_;
+};
+
+}  // namespace rtx::test
