@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "measurement/plot_settings.h"
 #include "measurement/table_writer.h"
 #include "ph/ph_diagram.h"
 #include "ph/ph_dialogs.h"
@@ -98,6 +99,12 @@ void TitrationCurveCommand(State& state, int steps, ui::Window* owner) {
         return;
     }
     IntoTable(state, points, DisplayFormat::Fixed3, DisplayFormat::Fixed5);
+    // The curve is drawn as connected points over the whole volume and pH scale.
+    PlotSettings& plot = state.plotSettings;
+    plot.graphType = 0;
+    plot.autoscaleX = false;
+    plot.autoscaleY = false;
+    plot.showPoints = false;
     SetPlotBounds(state.plotView, {0.0, v->lower, 0.0, 14.0});
     ShowCurveResult(state, "Ergebnis siehe Meßwertfenster", "Titrationskurve", owner);
 }
@@ -116,6 +123,8 @@ void TitrationDegreeCommand(State& state, bool monovalentBase, ui::Window* owner
         return;
     }
     IntoTable(state, std::get<CurvePoints>(result), DisplayFormat::Fixed6, DisplayFormat::Fixed2);
+    state.plotSettings.autoscaleX = true;
+    state.plotSettings.autoscaleY = true;
     ShowCurveResult(state, "Tau-Werte = x[i],  pH-Werte = y[i]", "Ergebnis siehe Meßwertfenster", owner);
 }
 
