@@ -9,71 +9,23 @@
 #include "ph/constants_query.h"
 #include "ph/electrolysis.h"
 #include "ph/ionic_strength.h"
+#include "ph/kinetics_commands.h"
 #include "ph/ph_calculations.h"
 #include "ph/ph_dialogs.h"
+#include "ph/ph_shared_commands.h"
 #include "ph/ph_table.h"
 #include "ph/salt_formula.h"
 #include "ph/solubility.h"
 #include "ph/standard_potentials.h"
-#include "platform/ui/message_box.h"
+#include "ph/titration_commands.h"
 #include "shell/help_files.h"
-#include "shell/workpad.h"
-#include "shell/workpad_dialog.h"
 #include "stoichiometry/formula_parser.h"
 
 namespace rtx {
 
 namespace {
 
-constexpr const char* kWorkpadDialog = "ZPAD_PH";
 constexpr const char* kAcidConcentration = "Konzentration der Säure in mol/l :";
-
-ui::Icon IconOf(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Warning:
-            return ui::Icon::Warning;
-        case MessageIcon::Error:
-            return ui::Icon::Error;
-        case MessageIcon::None:
-            break;
-    }
-    return ui::Icon::None;
-}
-
-void Show(ui::Window* owner, const PhMessage& message) {
-    ui::MessageBox(owner, message.text, message.caption, IconOf(message.icon));
-}
-
-// Shows the check's box when there is one; true when the command may go on.
-bool Passes(ui::Window* owner, const std::optional<PhMessage>& refusal) {
-    if (refusal) Show(owner, *refusal);
-    return !refusal;
-}
-
-void ShowLines(State& state, const std::vector<std::string>& lines, ui::Window* owner) {
-    for (std::size_t i = 0; i < lines.size() && i < state.workpad.lines.size(); ++i) {
-        SetWorkpadLine(state.workpad, static_cast<int>(i), lines[i]);
-    }
-    state.dialogs.cancelFlag = false;
-    ShowWorkpad(state, owner, kWorkpadDialog);
-}
-
-std::string TablePath(const State& state) { return PhTablePath(state.shell.programFolder); }
-
-// SelectPhEntry: the selection list of the kind, then the lookup; a table
-// problem is shown and ends the command.
-std::optional<PhEntry> SelectEntry(State& state, PhKind kind, ui::Window* owner) {
-    const std::string path = TablePath(state);
-    const std::vector<std::string> names = PhTableNames(path, kind).value_or(std::vector<std::string>{});
-    const std::optional<std::string> chosen =
-        RunPhSelection(state, "PH_SELECT", PhSelectHeading(kind), names, owner);
-    PhLookup lookup = SelectPhEntry(path, kind, chosen);
-    if (lookup.error) {
-        Show(owner, SelectionErrorMessage(*lookup.error, kPhTableName));
-        return std::nullopt;
-    }
-    return std::move(lookup.entry);
-}
 
 void ValueCommand(State& state, const char* prompt, PhMessage (*message)(double), ui::Window* owner) {
     if (const std::optional<double> c = ReadPhValue(state, prompt, owner)) Show(owner, message(*c));
@@ -288,7 +240,7 @@ bool RunPhCommand(State& state, int id, ui::Window* owner) {
             OpenHelpFile(state, "RTX_HELP/ELEKTROC.HLP");
             break;
         default:
-            return false;
+            return RunTitrationCommand(state, id, owner) || RunKineticsCommand(state, id, owner);
     }
     return true;
 }
