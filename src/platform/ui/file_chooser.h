@@ -27,7 +27,7 @@ struct FileRequest {
     bool mustExist = true;         // open: the file and its path must exist
     bool confirmOverwrite = true;  // save: ask before replacing a file
     Window* owner = nullptr;
-    std::vector<FileFilter> moreFilters;
+    std::vector<FileFilter> moreFilters = {};
 };
 
 struct ChosenFile {
