@@ -8,6 +8,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/painter.h"
 #include "resources/biochem_menu.h"
+#include "shell/owned_window.h"
 #include "shell/working_windows.h"
 
 namespace rtx {
@@ -65,10 +66,6 @@ ui::Rect BioWindowRect(ui::Size screen) {
 }
 
 ui::Window* CreateBioWindow(State& state) {
-    // The window exists at most once, so its procedure is replaced only after
-    // the previous window is gone.
-    static std::unique_ptr<BioWindowProcedure> procedure;
-    procedure = std::make_unique<BioWindowProcedure>(state);
     ui::WindowSpec spec;
     spec.className = "BIO_INFO";
     spec.scriptName = "bio";
@@ -77,7 +74,7 @@ ui::Window* CreateBioWindow(State& state) {
     spec.menu = &res::BiochemieMenu();
     spec.owner = state.shell.mainWindow;
     spec.background = ui::kWhite;
-    return ui::CreateAppWindow(spec, *procedure);
+    return CreateOwnedWindow<BioWindowProcedure>(state, spec);
 }
 
 }  // namespace rtx

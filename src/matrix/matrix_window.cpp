@@ -13,6 +13,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/message_box.h"
 #include "resources/matrix_menu.h"
+#include "shell/owned_window.h"
 #include "shell/working_windows.h"
 #include "text/edit_line.h"
 
@@ -253,10 +254,6 @@ private:
 }  // namespace
 
 ui::Window* CreateMatrixWindow(State& state) {
-    // One procedure for the one window; a new window takes a new procedure
-    // once the old window has been destroyed.
-    static std::unique_ptr<MatrixWindowProcedure> procedure;
-    procedure = std::make_unique<MatrixWindowProcedure>(state);
     const ui::Size screen = state.shell.screenSize;
     ui::WindowSpec spec;
     spec.className = "LGSMATRIX";
@@ -267,7 +264,7 @@ ui::Window* CreateMatrixWindow(State& state) {
     spec.scrollBars = ui::ScrollBars::Horizontal;
     spec.owner = state.shell.mainWindow;
     spec.background = ui::kWhite;
-    return ui::CreateAppWindow(spec, *procedure);
+    return CreateOwnedWindow<MatrixWindowProcedure>(state, spec);
 }
 
 }  // namespace rtx

@@ -8,6 +8,7 @@
 #include "measurement/plot_axes.h"
 #include "measurement/plot_function.h"
 #include "platform/ui/message_box.h"
+#include "shell/owned_window.h"
 #include "shell/working_windows.h"
 
 namespace rtx {
@@ -310,11 +311,7 @@ ui::Window* CreatePlotWindow(State& state) {
     spec.rect = ui::Rect{kLeft, kTop, screen.width - kWidthLeftFree, screen.height - kHeightLeftFree};
     spec.owner = state.shell.mainWindow;
     spec.background = ui::kWhite;
-    // One procedure for the one window; a new window (only after the old one
-    // is gone) takes a new procedure.
-    static std::unique_ptr<PlotWindow> procedure;
-    procedure = std::make_unique<PlotWindow>(state);
-    return ui::CreateAppWindow(spec, *procedure);
+    return CreateOwnedWindow<PlotWindow>(state, spec);
 }
 
 }  // namespace rtx

@@ -10,6 +10,7 @@
 #include "measurement/table_layout.h"
 #include "platform/ui/message_box.h"
 #include "resources/measurement_menu.h"
+#include "shell/owned_window.h"
 #include "shell/working_windows.h"
 #include "text/text_routines.h"
 
@@ -226,10 +227,6 @@ private:
 }  // namespace
 
 ui::Window* CreateTableWindow(State& state) {
-    // One procedure for the one window; a new window takes a new procedure
-    // once the old window has been destroyed.
-    static std::unique_ptr<TableWindowProcedure> procedure;
-    procedure = std::make_unique<TableWindowProcedure>(state);
     const ui::Size screen = state.shell.screenSize;
     ui::WindowSpec spec;
     spec.className = "Messwert";
@@ -240,7 +237,7 @@ ui::Window* CreateTableWindow(State& state) {
     spec.scrollBars = ui::ScrollBars::Vertical;
     spec.owner = state.shell.mainWindow;
     spec.background = kWhite;
-    return ui::CreateAppWindow(spec, *procedure);
+    return CreateOwnedWindow<TableWindowProcedure>(state, spec);
 }
 
 }  // namespace rtx

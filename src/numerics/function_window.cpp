@@ -8,6 +8,7 @@
 #include "numerics/function_dialogs.h"
 #include "resources/function_menu.h"
 #include "shell/help_files.h"
+#include "shell/owned_window.h"
 #include "shell/working_windows.h"
 
 namespace rtx {
@@ -94,11 +95,7 @@ ui::Window* CreateFunctionWindow(State& state) {
     spec.menu = &res::FunktionMenu();
     spec.owner = state.shell.mainWindow;
     spec.background = ui::kWhite;
-    // One procedure for the one window; a new window (only after the old one
-    // is gone) takes a new procedure.
-    static std::unique_ptr<FunctionWindow> procedure;
-    procedure = std::make_unique<FunctionWindow>(state);
-    return ui::CreateAppWindow(spec, *procedure);
+    return CreateOwnedWindow<FunctionWindow>(state, spec);
 }
 
 }  // namespace rtx

@@ -5,6 +5,7 @@
 #include "ph/ph_commands.h"
 #include "platform/ui/screen.h"
 #include "resources/ph_menu.h"
+#include "shell/owned_window.h"
 #include "shell/working_windows.h"
 
 namespace rtx {
@@ -29,9 +30,6 @@ private:
 }  // namespace
 
 ui::Window* CreatePhWindow(State& state) {
-    // The procedure outlives its window; a new window gets a new one.
-    static std::unique_ptr<PhWindow> procedure;
-    procedure = std::make_unique<PhWindow>(state);
     const ui::Size screen = ui::ScreenSize();
     ui::WindowSpec spec;
     spec.className = "PH_INFO";
@@ -41,7 +39,7 @@ ui::Window* CreatePhWindow(State& state) {
     spec.menu = &res::PhMenu();
     spec.owner = state.shell.mainWindow;
     spec.background = ui::kWhite;
-    return ui::CreateAppWindow(spec, *procedure);
+    return CreateOwnedWindow<PhWindow>(state, spec);
 }
 
 }  // namespace rtx

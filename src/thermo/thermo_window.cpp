@@ -4,6 +4,7 @@
 
 #include "platform/ui/keys.h"
 #include "resources/thermo_menu.h"
+#include "shell/owned_window.h"
 #include "shell/working_windows.h"
 #include "thermo/thermo_commands.h"
 #include "thermo/thermo_cursor.h"
@@ -176,10 +177,6 @@ private:
 }  // namespace
 
 ui::Window* CreateThermoWindow(State& state) {
-    // One procedure for the one window; a new window takes a new procedure
-    // once the old one has been destroyed.
-    static std::unique_ptr<ThermoWindowProcedure> procedure;
-    procedure = std::make_unique<ThermoWindowProcedure>(state);
     const ui::Size screen = state.shell.screenSize;
     ui::WindowSpec spec;
     spec.className = "THC_INFO";
@@ -190,7 +187,7 @@ ui::Window* CreateThermoWindow(State& state) {
     spec.scrollBars = ui::ScrollBars::Vertical;
     spec.owner = state.shell.mainWindow;
     spec.background = ui::kWhite;
-    return ui::CreateAppWindow(spec, *procedure);
+    return CreateOwnedWindow<ThermoWindowProcedure>(state, spec);
 }
 
 void ShowDatabaseChange(State& state) {

@@ -16,11 +16,15 @@
 #include <memory>
 #include <vector>
 
-#include "shell/main_window.h"
 #include "app/retortix.h"
+#include "qt/app_driver.h"
+#include "shell/main_window.h"
 #include "shell/state.h"
 
 namespace {
+
+using rtx::test::ShownDialog;
+using rtx::test::UserDriver;
 
 constexpr const char* kBioTitle = "Biochemie / Optik / Sonstiges";
 
@@ -29,10 +33,6 @@ QWidget* ShownTopLevel(const std::function<bool(const QWidget&)>& match) {
         if (widget->isVisible() && match(*widget)) return widget;
     }
     return nullptr;
-}
-
-QWidget* ShownDialog(const QString& templateName) {
-    return ShownTopLevel([&](const QWidget& w) { return w.objectName() == templateName; });
 }
 
 QMainWindow* BioWindow() {
@@ -49,24 +49,6 @@ QAction* MenuAction(QMainWindow& window, const QString& text) {
     }
     return nullptr;
 }
-
-// Each step waits until it can act, then hands over to the next.
-class UserDriver final {
-public:
-    using Step = std::function<bool()>;
-    explicit UserDriver(std::vector<Step> steps) : steps_(std::move(steps)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (next_ < steps_.size() && steps_[next_]()) ++next_;
-        });
-        timer_.start(20);
-    }
-    bool Finished() const { return next_ == steps_.size(); }
-
-private:
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    QTimer timer_;
-};
 
 TEST(BioWindowQt, OpensWithItsMenuAndShowsTheTypedSequence) {
     auto state = std::make_unique<rtx::State>();

@@ -14,42 +14,19 @@
 #include <vector>
 
 #include "app/retortix.h"
+#include "qt/app_driver.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 
 namespace {
 
-QWidget* ShownDialog(const QString& templateName) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->objectName() == templateName) return widget;
-    }
-    return nullptr;
-}
+using rtx::test::ShownDialog;
+using rtx::test::UserDriver;
 
 template <typename T>
 T* Control(const QWidget& dialog, int id) {
     return dialog.findChild<T*>(QString::number(id));
 }
-
-// Steps the user's part: each step waits until its dialog is up, acts on it,
-// and hands over to the next. A step that never finds its dialog fails the
-// test by timing out the program run.
-class UserDriver final {
-public:
-    using Step = std::function<bool()>;
-    explicit UserDriver(std::vector<Step> steps) : steps_(std::move(steps)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (next_ < steps_.size() && steps_[next_]()) ++next_;
-        });
-        timer_.start(20);
-    }
-    bool Finished() const { return next_ == steps_.size(); }
-
-private:
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    QTimer timer_;
-};
 
 TEST(MolarMassRoundTrip, FormulaDialogFillsTheWorkpadList) {
     auto state = std::make_unique<rtx::State>();
