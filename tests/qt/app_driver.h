@@ -3,6 +3,9 @@
 // one after the other from a timer, each until it reports that it is done,
 // and the pixels of a captured client area.
 
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -52,5 +55,29 @@ private:
     std::size_t next_ = 0;
     QTimer timer_;
 };
+
+// A run whose steps never finish fails the test instead of hanging it.
+class RunDeadline final {
+public:
+    RunDeadline(const char* what, int milliseconds) {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [what] {
+            ADD_FAILURE() << what << " did not finish";
+            QApplication::exit(1);
+        });
+        timer_.start(milliseconds);
+    }
+
+private:
+    QTimer timer_;
+};
+
+// The first step of every run: the about box that start-up shows.
+inline bool CloseAboutBox() {
+    QWidget* about = ShownDialog("DESIGN");
+    if (about == nullptr) return false;
+    about->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
+    return true;
+}
 
 }  // namespace rtx::test

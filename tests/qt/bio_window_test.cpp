@@ -23,6 +23,8 @@
 
 namespace {
 
+using rtx::test::CloseAboutBox;
+using rtx::test::RunDeadline;
 using rtx::test::ShownDialog;
 using rtx::test::UserDriver;
 
@@ -90,13 +92,7 @@ TEST(BioWindowQt, OpensWithItsMenuAndShowsTheTypedSequence) {
             return true;
         },
     });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the biochemistry window run did not finish";
-        QApplication::exit(1);
-    });
-    deadline.start(20000);
+    const RunDeadline deadline("the biochemistry window run", 20000);
 
     EXPECT_EQ(rtx::RunRetortix(*state), 0);
     EXPECT_TRUE(driver.Finished());

@@ -20,6 +20,8 @@
 
 namespace {
 
+using rtx::test::CloseAboutBox;
+using rtx::test::RunDeadline;
 using rtx::test::ShownDialog;
 using rtx::test::UserDriver;
 
@@ -69,13 +71,7 @@ TEST(MolarMassRoundTrip, FormulaDialogFillsTheWorkpadList) {
             return true;
         },
     });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the round trip did not finish";
-        QApplication::exit(1);
-    });
-    deadline.start(20000);
+    const RunDeadline deadline("the round trip", 20000);
 
     EXPECT_EQ(rtx::RunRetortix(*state), 0);
     EXPECT_TRUE(driver.Finished());

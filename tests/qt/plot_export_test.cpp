@@ -26,6 +26,8 @@
 
 namespace {
 
+using rtx::test::CloseAboutBox;
+using rtx::test::RunDeadline;
 using rtx::test::ShownDialog;
 using rtx::test::UserDriver;
 
@@ -80,12 +82,7 @@ TEST(PlotExportQt, EachFurtherTypeIsWrittenByItsOwnWriter) {
     QStringList offered;
 
     std::vector<UserDriver::Step> steps{
-        [] {
-            QWidget* about = ShownDialog("DESIGN");
-            if (about == nullptr) return false;
-            about->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
-            return true;
-        },
+        CloseAboutBox,
         [&] {
             PutPairs(*state);
             QTimer::singleShot(0, [&] { rtx::RunMainCommand(*state, 128); });
@@ -111,13 +108,7 @@ TEST(PlotExportQt, EachFurtherTypeIsWrittenByItsOwnWriter) {
         return true;
     });
     UserDriver driver(std::move(steps));
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the export did not finish";
-        QApplication::exit(1);
-    });
-    deadline.start(30000);
+    const RunDeadline deadline("the export", 30000);
 
     EXPECT_EQ(rtx::RunRetortix(*state), 0);
     QDir::setCurrent(previous);

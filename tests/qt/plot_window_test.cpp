@@ -20,8 +20,10 @@
 namespace {
 
 using rtx::test::BoxHolds;
+using rtx::test::CloseAboutBox;
 using rtx::test::PixelAt;
 using rtx::test::Red;
+using rtx::test::RunDeadline;
 using rtx::test::ShownDialog;
 using rtx::test::UserDriver;
 
@@ -49,12 +51,7 @@ TEST(PlotWindowQt, AxesAndCrossesArePaintedWhereTheMappingPutsThem) {
     const std::size_t plotFlag = static_cast<std::size_t>(rtx::WorkingWindow::Plotter);
 
     UserDriver driver({
-        [] {
-            QWidget* about = ShownDialog("DESIGN");
-            if (about == nullptr) return false;
-            about->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
-            return true;
-        },
+        CloseAboutBox,
         [&] {
             PutPairs(*state);
             QTimer::singleShot(0, [&] { rtx::RunMainCommand(*state, 128); });
@@ -71,13 +68,7 @@ TEST(PlotWindowQt, AxesAndCrossesArePaintedWhereTheMappingPutsThem) {
             return true;
         },
     });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the plotter did not finish";
-        QApplication::exit(1);
-    });
-    deadline.start(20000);
+    const RunDeadline deadline("the plotter", 20000);
 
     EXPECT_EQ(rtx::RunRetortix(*state), 0);
     ASSERT_TRUE(driver.Finished());

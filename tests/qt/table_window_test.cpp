@@ -23,8 +23,10 @@
 namespace {
 
 using rtx::test::BoxHolds;
+using rtx::test::CloseAboutBox;
 using rtx::test::PixelAt;
 using rtx::test::Red;
+using rtx::test::RunDeadline;
 using rtx::test::ShownDialog;
 using rtx::test::UserDriver;
 
@@ -47,12 +49,7 @@ TEST(TableWindowQt, TypedValueIsStoredAndPaintedInTheGrid) {
     QString title;
 
     UserDriver driver({
-        [] {
-            QWidget* about = ShownDialog("DESIGN");
-            if (about == nullptr) return false;
-            about->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
-            return true;
-        },
+        CloseAboutBox,
         [&] {
             QTimer::singleShot(0, [&] { rtx::RunMainCommand(*state, 916); });
             return true;
@@ -76,13 +73,7 @@ TEST(TableWindowQt, TypedValueIsStoredAndPaintedInTheGrid) {
             return true;
         },
     });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the table window did not finish";
-        QApplication::exit(1);
-    });
-    deadline.start(20000);
+    const RunDeadline deadline("the table window", 20000);
 
     EXPECT_EQ(rtx::RunRetortix(*state), 0);
     ASSERT_TRUE(driver.Finished());
