@@ -10,7 +10,7 @@ CONFIGURE = tools/configure.sh
 WERROR ?= OFF
 test: WERROR = ON
 
-.PHONY: run test deps build build-asan test-asan bench accuracy fuzz screenshot format clean
+.PHONY: run test install deps build build-asan test-asan bench accuracy fuzz screenshot format clean
 
 run: build
 	cd build && ./retortix
@@ -21,6 +21,12 @@ test: build build-asan
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# The program, its program folder, the desktop entry and the icons under
+# PREFIX (DESTDIR is honoured for staging).
+PREFIX ?= /usr/local
+install: build
+	cmake --install build --prefix $(PREFIX)
 
 deps:
 	@tools/install-deps.sh

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev fonts-liberation
   libboost-dev libeigen3-dev libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev liblapack-dev
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth desktop-file-utils
   python3-dbf
 )
 

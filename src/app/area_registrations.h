@@ -14,5 +14,7 @@ void RegisterPeriodic(Registry& registry);
 void RegisterPh(Registry& registry);
 void RegisterBiochemistry(Registry& registry);
 void RegisterThermo(Registry& registry);
+// Last: its start step restores saved settings over the areas' start condition.
+void RegisterParameterFile(Registry& registry);
 
 }  // namespace rtx

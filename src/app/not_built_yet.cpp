@@ -4,10 +4,7 @@ namespace rtx {
 
 // One id a line, so that an area landing takes out exactly its lines.
 const std::vector<SurfaceId>& NotBuiltYet() {
-    static const std::vector<SurfaceId> ids = {
-        // parameter file
-        {Surface::MainMenu, 109},
-    };
+    static const std::vector<SurfaceId> ids = {};
     return ids;
 }
 

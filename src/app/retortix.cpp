@@ -15,6 +15,7 @@ void RegisterAreas(Registry& registry) {
     RegisterPh(registry);
     RegisterBiochemistry(registry);
     RegisterThermo(registry);
+    RegisterParameterFile(registry);
 }
 
 int RunRetortix(State& state) {

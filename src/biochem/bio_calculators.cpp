@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "biochem/gas_table.h"
+#include "stoichiometry/conversion_text.h"
 #include "text/text_routines.h"
 
 namespace rtx {
@@ -26,8 +27,10 @@ CalculatorStep Two(std::string heading, ValueInput upper, ValueInput lower) {
     return {StepKind::TwoValues, std::move(heading), std::move(upper), std::move(lower)};
 }
 
-// The result value as the boxes write it: FormatNumber, trailing zeros stripped.
+// The result value as the boxes write it: FormatNumber, trailing zeros stripped;
+// an overflow reads "nicht berechenbar" as everywhere else, never "INF".
 std::string Value(double x) {
+    if (!std::isfinite(x)) return kNotComputable;
     std::string text = FormatNumber(x);
     StripZeros(text, x);
     return text;

@@ -1,23 +1,17 @@
 #include "matrix/matrix_report.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "matrix/matrix_extent.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 
 namespace {
 
-std::string Exact(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
 std::string Row(const MatrixCells& cells, int row, int columns) {
     std::string line = std::to_string(row);
-    for (int column = 1; column <= columns; ++column) line += " " + Exact(cells[row][column]);
+    for (int column = 1; column <= columns; ++column) line += " " + ExactNumber(cells[row][column]);
     return line;
 }
 
@@ -29,7 +23,7 @@ std::vector<std::string> MatrixReport(const MatrixStore& store) {
                                       std::to_string(store.cellFormat)};
     const int columns = std::min<int>(store.matrixColumns, kMatrixSize);
     for (int row = 1; row <= std::min<int>(store.matrixRows, kMatrixSize); ++row)
-        lines.push_back(Row(store.matrixA, row, columns) + " | " + Exact(store.rhs[row]));
+        lines.push_back(Row(store.matrixA, row, columns) + " | " + ExactNumber(store.rhs[row]));
     const MatrixExtentSize b = MatrixExtent(store.matrixB);
     for (int row = 1; row <= b.rows; ++row) lines.push_back("B " + Row(store.matrixB, row, b.columns));
     return lines;

@@ -17,9 +17,16 @@ std::vector<double> XValues(const MeasurementTable& table) {
 }
 
 double Mean(const std::vector<double>& values) {
+    const double n = static_cast<double>(values.size());
     double sum = 0.0;
     for (double value : values) sum += value;
-    return sum / static_cast<double>(values.size());
+    if (std::isfinite(sum) ||
+        !std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
+        return sum / n;
+    // Large finite values overflow their sum; the mean of the shares does not.
+    double mean = 0.0;
+    for (double value : values) mean += value / n;
+    return mean;
 }
 
 double Median(std::vector<double> values) {
@@ -34,9 +41,19 @@ double Median(std::vector<double> values) {
 double StandardDeviationOf(const std::vector<double>& values) {
     if (values.size() < 2) return 0.0;
     const double mean = Mean(values);
+    const double degrees = static_cast<double>(values.size() - 1);
+    if (!std::isfinite(mean)) return mean;
+    // Half deviations relative to the largest one: values near the end of the
+    // number range then give a finite deviation wherever one exists.
+    double largest = 0.0;
+    for (double value : values) largest = std::max(largest, std::fabs(value / 2.0 - mean / 2.0));
+    if (largest == 0.0) return 0.0;
     double squares = 0.0;
-    for (double value : values) squares += (value - mean) * (value - mean);
-    return std::sqrt(squares / static_cast<double>(values.size() - 1));
+    for (double value : values) {
+        const double share = (value / 2.0 - mean / 2.0) / largest;
+        squares += share * share;
+    }
+    return 2.0 * largest * std::sqrt(squares / degrees);
 }
 
 }  // namespace

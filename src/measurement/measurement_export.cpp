@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "measurement/cell_format.h"
 #include "text/text_routines.h"
@@ -91,6 +92,18 @@ constexpr const char* kSylkValuePictures[] = {
     "P;P0",
 };
 
+// A typed "%", "&" or "#" would end the line, split the cell or stop TeX, so
+// each is written as its TeX escape; one the user escaped stays as it is.
+std::string TexLabel(std::string_view label) {
+    std::string text;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        const bool special = label[i] == '%' || label[i] == '&' || label[i] == '#';
+        if (special && (i == 0 || label[i - 1] != '\\')) text += '\\';
+        text += label[i];
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string StandardFileText(const MeasurementTable& table) {
@@ -163,10 +176,10 @@ std::string SylkFileText(const MeasurementTable& table) {
 std::string TexTableText(const MeasurementTable& table, const TexTableLabels& labels) {
     std::string text;
     AddLine(text, R"(\begin{tabular}{|r|r|r|l} \hline)");
-    AddLine(text, R"(\multicolumn{3}{|c|}{\bf )" + labels.heading + R"(}\\)");
+    AddLine(text, R"(\multicolumn{3}{|c|}{\bf )" + TexLabel(labels.heading) + R"(}\\)");
     AddLine(text, R"(\hline)");
-    AddLine(text, R"( Nr. &\it )" + labels.xName + " " + labels.xUnit + R"( &\it )" + labels.yName + " " +
-                      labels.yUnit + " " + R"(\\ \hline\hline)");
+    AddLine(text, R"( Nr. &\it )" + TexLabel(labels.xName) + " " + TexLabel(labels.xUnit) + R"( &\it )" +
+                      TexLabel(labels.yName) + " " + TexLabel(labels.yUnit) + " " + R"(\\ \hline\hline)");
     for (int row = 1; row <= table.count; ++row) {
         AddLine(text, std::to_string(row) + ". & " + CellText(table, row, Column::X) + " & " +
                           CellText(table, row, Column::Y) + R"(\\ \hline)");

@@ -71,6 +71,25 @@ LinePair SplitPair(std::string line, TextFormat format) {
 
 }  // namespace
 
+std::optional<NumericMessage> ImportRefusalMessage(const ImportResult& result) {
+    constexpr const char* kWrongInput = "Falsche Eingabe";
+    const std::string line = std::to_string(result.line);
+    switch (result.status) {
+        case ImportStatus::Unreadable:
+            return NumericMessage{"Fehler bei Dateiauswahl", kWrongInput};
+        case ImportStatus::NotDbase:
+            return NumericMessage{"DBF-Format nicht RKW konform !", "Datenbankformat-Fehler"};
+        case ImportStatus::BadNumber:
+            return NumericMessage{"Ungültiger Zahlenwert in Zeile " + line, kWrongInput};
+        case ImportStatus::LineTooLong:
+            return NumericMessage{"Zeile " + line + " ist länger als 64 KB", kWrongInput};
+        case ImportStatus::Loaded:
+        case ImportStatus::LoadedFirst500:
+            break;
+    }
+    return std::nullopt;
+}
+
 std::optional<double> ReadLeadingNumber(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && IsBlank(text[start])) ++start;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "measurement/table_writer.h"
+#include "numerics/numeric_message.h"
 
 namespace rtx {
 
@@ -34,6 +35,9 @@ struct ImportResult {
 inline bool IsLoaded(const ImportResult& result) {
     return result.status == ImportStatus::Loaded || result.status == ImportStatus::LoadedFirst500;
 }
+
+// The box that tells why a file was refused; nothing for a loaded one.
+std::optional<NumericMessage> ImportRefusalMessage(const ImportResult& result);
 
 // One line of a text without its line end, or nothing at the end; `cut` says
 // the line was longer than the reader's cap.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "measurement/plot_axis.h"
+#include "numerics/cubic_spline.h"
 #include "platform/ui/message_box.h"
 #include "resources/plot_dialogs.h"
 #include "shell/centre_dialog.h"
@@ -14,8 +15,6 @@ namespace rtx {
 namespace {
 
 constexpr std::size_t kBoundChars = 18;
-constexpr int kSplineType = 8;
-constexpr int kSplinePoints = 4;
 
 constexpr std::array<const char*, kGraphTypeCount> kGraphTypes = {
     "1.)  Verbinden durch Geraden", "2.)  Nur Meßwerte",           "3.)  Polynom 2.Grades",
@@ -107,9 +106,9 @@ private:
         }
         const std::vector<int> selected = dialog.SelectedListItems(res::kGraphTypeList);
         if (!selected.empty()) state_.plotSettings.graphType = static_cast<std::uint8_t>(selected.front());
-        if (state_.plotSettings.graphType == kSplineType && (table.count < kSplinePoints || !table.hasY)) {
-            ui::MessageBox(owner_, "Splinefunktion braucht mind. 4 Wertepaare", "Spline-Fehler",
-                           ui::Icon::Error);
+        if (state_.plotSettings.graphType == kSplineGraphType &&
+            (table.count < kSplineMinPairs || !table.hasY)) {
+            ui::MessageBox(owner_, kSplineTooFewPairs, kSplineErrorTitle, ui::Icon::Error);
         }
         table.fitComputed = false;
         table.fitValid = false;

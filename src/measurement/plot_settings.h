@@ -7,6 +7,11 @@
 namespace rtx {
 
 inline constexpr int kGraphTypeCount = 14;
+// The graph types the plotter draws in its own way; the others are fits.
+inline constexpr int kLinesGraphType = 0;
+inline constexpr int kFunctionGraphType = 7;
+inline constexpr int kSplineGraphType = 8;
+inline constexpr int kBarsGraphType = 13;
 
 struct PlotSettings {
     std::uint8_t graphType = 1;  // 0..13, the list of the graph-type dialog

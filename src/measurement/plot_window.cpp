@@ -1,12 +1,17 @@
 #include "measurement/plot_window.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <span>
 
 #include "measurement/plot_axes.h"
+#include "measurement/plot_bars.h"
+#include "measurement/plot_data_curve.h"
 #include "measurement/plot_function.h"
+#include "numerics/function_commands.h"
 #include "platform/ui/message_box.h"
 #include "shell/owned_window.h"
 #include "shell/working_windows.h"
@@ -22,9 +27,7 @@ constexpr int kHeightLeftFree = 110;
 constexpr ui::Colour kRed{255, 0, 0};
 constexpr ui::Colour kBlue{0, 0, 255};
 constexpr ui::Colour kGridGrey{0xC0, 0xC0, 0xC0};
-constexpr int kFunctionType = 7;
-constexpr int kLinesType = 0;
-constexpr int kBarsType = 13;
+constexpr ui::Colour kBarBlue{0xBF, 0xBF, 0xFF};
 
 AxisRange XOf(const PlotBounds& bounds) { return {bounds.xMin, bounds.xMax}; }
 AxisRange YOf(const PlotBounds& bounds) { return {bounds.yMin, bounds.yMax}; }
@@ -61,6 +64,17 @@ void DrawCurve(ui::Painter& painter, const PixelLine& line) {
     if (line.empty()) return;
     painter.SetPen({kBlue, 1, ui::PenStyle::Solid});
     painter.DrawPolylineWithGaps(ToPoints(line));
+}
+
+void DrawBars(ui::Painter& painter, const std::vector<PlotBar>& bars) {
+    painter.SetPen({ui::kBlack, 1, ui::PenStyle::Solid});
+    for (const PlotBar& bar : bars) {
+        if (bar.inside) {
+            const PixelRect& inside = *bar.inside;
+            painter.FillRectangle({inside.x, inside.y, inside.width, inside.height}, kBarBlue);
+        }
+        for (const PixelSegment& edge : bar.edges) painter.DrawLine(ToPoint(edge.from), ToPoint(edge.to));
+    }
 }
 
 // The frame bounds: a usable copy of the view, kept for the inverse mapping of a drag.
@@ -113,7 +127,7 @@ void Autoscale(State& state) {
         if (settings.autoscaleY && bounds.yMax > 0) bounds.yMin = 0;
     }
     // Bars stand on 0 and carry no crosses, for good.
-    if (settings.graphType == kBarsType) {
+    if (settings.graphType == kBarsGraphType) {
         if (bounds.yMin > 0) {
             bounds.yMin = 0;
             settings.autoscaleY = false;
@@ -122,30 +136,51 @@ void Autoscale(State& state) {
     }
 }
 
-// False when the X values do not ascend from the first row to the last.
-bool PaintMeasuredValues(State& state, ui::Painter& painter, PlotArea area) {
+// The curve of the graph type over the measured values; the run of its
+// silent fit or spline check, if any, in the result.
+PlotPaint PaintTypeCurve(State& state, ui::Painter& painter, const AxisFrame& frame,
+                         std::span<const double> xs, std::span<const double> ys) {
+    const int type = state.plotSettings.graphType;
+    if (type == kFunctionGraphType) {
+        const std::optional<CurveFunction> curve =
+            FunctionCurve(state.numerics.functionParser, state.numerics.currentFunctionText);
+        if (curve) DrawCurve(painter, SampleCurve(frame, *curve));
+        return {};
+    }
+    if (type == kBarsGraphType) {
+        DrawBars(painter, DataBars(xs, ys, frame));
+        return {};
+    }
+    const DataCurve curve = DataCurveOfType(type, state.measurement, state.numerics.fit);
+    if (curve.curve) DrawCurve(painter, SampleCurve(frame, *curve.curve));
+    return {.sorted = true, .curveRefreshed = curve.refreshed, .notice = curve.notice};
+}
+
+PlotPaint PaintMeasuredValues(State& state, ui::Painter& painter, PlotArea area) {
     MeasurementTable& table = state.measurement;
     const auto count = static_cast<std::size_t>(table.count);
-    if (!(table.x[count] > table.x[1])) return false;
+    if (!(table.x[count] > table.x[1])) return {.sorted = false, .notice = std::nullopt};
     Autoscale(state);
     const AxisFrame frame = TakeFrame(state, area);
     PaintAxes(state, painter, frame);
     const std::span<const double> xs(&table.x[1], count);
     const std::span<const double> ys(&table.y[1], count);
     const PlotSettings& settings = state.plotSettings;
-    if (settings.graphType == kLinesType) DrawCurve(painter, DataLine(xs, ys, frame));
+    if (settings.graphType == kLinesGraphType) DrawCurve(painter, DataLine(xs, ys, frame));
     if (settings.showPoints) {
         painter.SetPen({kRed, 1, ui::PenStyle::Solid});
         for (const Marker& marker : DataMarkers(xs, ys, frame)) {
             painter.DrawCrossMarker(ToPoint(marker.centre), marker.halfSize, marker.thickness);
         }
     }
-    if (settings.graphType == kFunctionType) {
-        const std::optional<CurveFunction> curve =
-            FunctionCurve(state.numerics.functionParser, state.numerics.currentFunctionText);
-        if (curve) DrawCurve(painter, SampleCurve(frame, *curve));
-    }
-    return true;
+    return PaintTypeCurve(state, painter, frame, xs, ys);
+}
+
+std::vector<std::uint64_t> BitsOf(std::span<const double> values) {
+    std::vector<std::uint64_t> bits;
+    bits.reserve(values.size());
+    for (const double value : values) bits.push_back(std::bit_cast<std::uint64_t>(value));
+    return bits;
 }
 
 class PlotWindow final : public ui::WindowProcedure {
@@ -160,7 +195,9 @@ public:
     void OnPaint(ui::Window& window, ui::Painter& painter) override {
         const ui::Size size = window.ClientSize();
         const PlotArea area{size.width, size.height};
-        if (!PaintPlot(state_, painter, area)) WarnUnsorted(window);
+        const PlotPaint paint = PaintPlot(state_, painter, area);
+        if (!paint.sorted) WarnUnsorted(window);
+        if (paint.curveRefreshed) NoticeCurveRefusal(window, paint.notice);
         if (dragging_) painter.DrawFocusRectangle(DragRectangle());
     }
 
@@ -276,8 +313,30 @@ private:
         });
     }
 
+    // A refusal of the curve's fit or spline is shown after the paint, and
+    // again only when the type or the values changed: a cell committed with
+    // its old value also asks for a new fit.
+    void NoticeCurveRefusal(ui::Window& window, const std::optional<NumericMessage>& notice) {
+        const MeasurementTable& table = state_.measurement;
+        const auto count = static_cast<std::size_t>(table.count);
+        CurveData data{state_.plotSettings.graphType, BitsOf({&table.x[1], count}),
+                       BitsOf({&table.y[1], count})};
+        const bool changed = !(checkedFor_ == data);
+        checkedFor_ = std::move(data);
+        if (!notice || !changed) return;
+        window.PostAfterPaint([&window, shown = *notice] { ShowNumericMessage(&window, shown); });
+    }
+
     State& state_;
     ui::Window* window_ = nullptr;
+    // The values as bit patterns, so that equal values compare equal even when not finite.
+    struct CurveData {
+        int graphType = 0;
+        std::vector<std::uint64_t> x;
+        std::vector<std::uint64_t> y;
+        bool operator==(const CurveData&) const = default;
+    };
+    std::optional<CurveData> checkedFor_;  // the data the last fit or spline check ran on
     struct UnsortedEnds {
         int count = 0;
         double first = 0.0;
@@ -292,14 +351,14 @@ private:
 
 }  // namespace
 
-bool PaintPlot(State& state, ui::Painter& painter, PlotArea area) {
+PlotPaint PaintPlot(State& state, ui::Painter& painter, PlotArea area) {
     const MeasurementTable& table = state.measurement;
     if (table.functionPlotMode) {
         PaintFunctionMode(state, painter, area);
-        return true;
+        return {};
     }
     if (table.count > 1 && table.hasY) return PaintMeasuredValues(state, painter, area);
-    return true;
+    return {};
 }
 
 ui::Window* CreatePlotWindow(State& state) {

@@ -5,6 +5,7 @@
 #include "platform/ui/message_box.h"
 #include "resources/measurement_dialogs.h"
 #include "shell/centre_dialog.h"
+#include "shell/choice_dialog.h"
 #include "shell/input_dialog.h"
 #include "text/text_routines.h"
 
@@ -131,25 +132,6 @@ private:
     const std::string& shown_;
 };
 
-class ConfidenceDialog final : public ui::DialogProcedure {
-public:
-    explicit ConfidenceDialog(State& state) : state_(state) {}
-    std::string_view Name() const override { return "VERTRAUEN_P"; }
-    void OnInit(ui::DialogHandle& dialog) override {
-        dialog.SetChecked(res::kConfidenceFirstRadio, true);
-        CentreDialog(dialog, state_.shell.screenSize);
-    }
-    void OnCommand(ui::DialogHandle& dialog, int id, ui::Notification notification) override {
-        if (notification != ui::Notification::Clicked) return;
-        if (id == kOk) percent_ = kConfidenceLevels[CheckedIndex(dialog, res::kConfidenceFirstRadio, 3)];
-        if (id == kOk || id == kCancel) dialog.End(id);
-    }
-    std::optional<int> percent_;
-
-private:
-    State& state_;
-};
-
 class TexTableDialog final : public ui::DialogProcedure {
 public:
     explicit TexTableDialog(State& state) : state_(state) {}
@@ -213,9 +195,11 @@ std::optional<double> RunEditValueDialog(State& state, ui::Window* owner, const 
 }
 
 std::optional<int> RunConfidenceDialog(State& state, ui::Window* owner) {
-    ConfidenceDialog dialog(state);
-    ui::RunModalDialog(res::VertrauenP(), dialog, owner);
-    return dialog.percent_;
+    const std::optional<int> chosen =
+        RunChoiceDialog(state, {"VERTRAUEN_P", res::VertrauenP(), res::kConfidenceFirstRadio,
+                                static_cast<int>(std::size(kConfidenceLevels)), owner});
+    if (!chosen) return std::nullopt;
+    return kConfidenceLevels[*chosen];
 }
 
 std::optional<TexTableLabels> RunTexTableDialog(State& state, ui::Window* owner) {

@@ -87,25 +87,8 @@ ImportResult Import(ImportKind kind, const std::string& path) {
 }
 
 void ReportRefusal(ui::Window& window, const ImportResult& result) {
-    const std::string line = std::to_string(result.line);
-    switch (result.status) {
-        case ImportStatus::Unreadable:
-            ui::MessageBox(&window, "Fehler bei Dateiauswahl", kWrongInput, ui::Icon::Error);
-            break;
-        case ImportStatus::NotDbase:
-            ui::MessageBox(&window, "DBF-Format nicht RKW konform !", "Datenbankformat-Fehler",
-                           ui::Icon::Error);
-            break;
-        case ImportStatus::BadNumber:
-            ui::MessageBox(&window, "Ungültiger Zahlenwert in Zeile " + line, kWrongInput, ui::Icon::Error);
-            break;
-        case ImportStatus::LineTooLong:
-            ui::MessageBox(&window, "Zeile " + line + " ist länger als 64 KB", kWrongInput, ui::Icon::Error);
-            break;
-        case ImportStatus::Loaded:
-        case ImportStatus::LoadedFirst500:
-            break;
-    }
+    if (const std::optional<NumericMessage> message = ImportRefusalMessage(result))
+        ui::MessageBox(&window, message->text, message->title, ui::Icon::Error);
 }
 
 void RunImport(State& state, ui::Window& window, const ImportCommand& command) {

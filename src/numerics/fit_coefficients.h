@@ -11,8 +11,19 @@ namespace rtx {
 
 inline constexpr int kFitCoefficientCount = 7;
 
+// A polynomial fit keeps its curve also in the form it was solved in,
+// b0 + b1 t + ... with t = (x - centre) / scale: multiplied out for X far
+// from 0 (years, say) the terms cancel to noise. Scale 0: not kept, a0..a6
+// are the curve.
+struct CentredPolynomial {
+    double centre = 0.0;
+    double scale = 0.0;
+    std::array<double, kFitCoefficientCount> b{};
+};
+
 struct FitCoefficients {
     std::array<double, kFitCoefficientCount> a{};
+    CentredPolynomial centred{};
 };
 
 }  // namespace rtx

@@ -27,15 +27,6 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
-// Compiles the current function from a clear status; a failure leaves the status clear again.
-bool CompileCurrentFunction(State& state) {
-    FunctionParser& parser = state.numerics.functionParser;
-    parser.ClearStatus();
-    const bool compiled = parser.CompileExpression(state.numerics.currentFunctionText);
-    if (!compiled) parser.ClearStatus();
-    return compiled;
-}
-
 void ReportFormulaFault(ui::Window* owner) {
     ui::MessageBox(owner, "Ihre Formel hat einen Fehler !", "Formel inkorrekt", ui::Icon::Error);
 }
@@ -124,6 +115,19 @@ std::string ChooseFunctionLine(State& state, ui::Window* owner) {
 void RepaintFunctionViews(State& state) {
     RepaintIfOpen(state, WorkingWindow::Function);
     RepaintIfOpen(state, WorkingWindow::Plotter);
+}
+
+bool CompileCurrentFunction(State& state) {
+    FunctionParser& parser = state.numerics.functionParser;
+    parser.ClearStatus();
+    const bool compiled = parser.CompileExpression(state.numerics.currentFunctionText);
+    if (!compiled) parser.ClearStatus();
+    return compiled;
+}
+
+void ShowNumericMessage(ui::Window* owner, const NumericMessage& message) {
+    const ui::Icon icon = message.icon == MessageIcon::Error ? ui::Icon::Error : ui::Icon::None;
+    ui::MessageBox(owner, message.text, message.title, icon);
 }
 
 void LoadFunctionCommand(State& state, ui::Window* owner) {

@@ -6,6 +6,8 @@
 #include "resources/function_dialogs.h"
 #include "shell/centre_dialog.h"
 #include "shell/input_dialog.h"
+#include "shell/shared_dialogs.h"
+#include "shell/workpad_dialog.h"
 
 namespace rtx {
 
@@ -108,6 +110,21 @@ void RunFunctionSelectDialog(State& state, ui::Window* owner) {
     FunctionSelectDialog dialog(state, owner);
     ui::RunModalDialog(res::FunctionSelect(), dialog, owner);
 }
+
+std::optional<double> ReadFunctionValue(State& state, ui::Window* owner, std::string_view prompt,
+                                        std::string_view preset) {
+    state.dialogs.dialogTitle = std::string(prompt);
+    state.dialogs.secondLabel = std::string(preset);
+    state.dialogs.cancelFlag = false;
+    RunOneValueDialog(state, {.name = "WERT_FUNCTION",
+                              .preset = ValuePreset::SecondLabel,
+                              .zero = ZeroValue::Accepted,
+                              .owner = owner});
+    if (state.dialogs.cancelFlag) return std::nullopt;
+    return state.dialogs.firstValue;
+}
+
+void ShowFunctionWorkpad(State& state, ui::Window* owner) { ShowWorkpad(state, owner, "ZPAD_FUNKTION"); }
 
 void RunFunctionHelpDialog(State& state, ui::Window* owner, FunctionHelp help) {
     const bool parser = help == FunctionHelp::Parser;

@@ -4,8 +4,12 @@
 #include <map>
 #include <memory>
 
+#include "numerics/calculus_commands.h"
+#include "numerics/fit_commands.h"
 #include "numerics/function_commands.h"
 #include "numerics/function_dialogs.h"
+#include "numerics/ode_commands.h"
+#include "numerics/statistics_commands.h"
 #include "resources/function_menu.h"
 #include "shell/help_files.h"
 #include "shell/owned_window.h"
@@ -34,6 +38,35 @@ const std::map<int, Action>& MenuActions() {
         {104, FunctionValueCommand},
         {101, InsertFunctionCommand},
         {103, RemoveFunctionCommand},
+        // Regression, approximation, integration and root finding.
+        {107, LineFitCommand},
+        {191, [](State& state, ui::Window* owner) { PolynomialFitCommand(state, owner, 2); }},
+        {192, [](State& state, ui::Window* owner) { PolynomialFitCommand(state, owner, 3); }},
+        {193, [](State& state, ui::Window* owner) { PolynomialFitCommand(state, owner, 4); }},
+        {194, [](State& state, ui::Window* owner) { PolynomialFitCommand(state, owner, 5); }},
+        {108, [](State& state, ui::Window* owner) { ModelFitCommand(state, owner, FitModel::Exponential); }},
+        {109, [](State& state, ui::Window* owner) { ModelFitCommand(state, owner, FitModel::Power); }},
+        {110, [](State& state, ui::Window* owner) { ModelFitCommand(state, owner, FitModel::Logarithm); }},
+        {111, [](State& state, ui::Window* owner) { ModelFitCommand(state, owner, FitModel::Rational); }},
+        {117, SimpsonIntegrationCommand},
+        {127, RombergIntegrationCommand},
+        {116, NewtonRootCommand},
+        // Statistical tests on series files.
+        {114, QTestCommand},
+        {118, OutlierTestCommand},
+        {119, TTestCommand},
+        {120, FTestCommand},
+        {121, BartlettTestCommand},
+        {123, AnalysisOfVarianceCommand},
+        {122, CorrelationCommand},
+        {125, DetectionLimitCommand},
+        // Differential equations and reaction systems.
+        {128, RungeKutta4Command},
+        {131, RungeKuttaFehlbergCommand},
+        {129, StiffOdeCommand},
+        {133, EditReactionSystemCommand},
+        {132, ListReactionSystemCommand},
+        {130, SolveReactionSystemCommand},
         {106, [](State& state, ui::Window*) { OpenHelpFile(state, "RTX_HELP/FUNKTION.HLP"); }},
         {113,
          [](State& state, ui::Window* owner) { RunFunctionHelpDialog(state, owner, FunctionHelp::Parser); }},
@@ -46,10 +79,15 @@ const std::map<int, Action>& MenuActions() {
 // The function keys stand for menu commands of the window.
 const std::map<int, int>& KeyCommands() {
     static const std::map<int, int> keys = {
-        {ui::vk::F1, 102},
-        {ui::vk::F1 + 1, 112},
-        {ui::vk::F1 + 2, 124},
-        {ui::vk::F1 + 3, 104},
+        {ui::vk::F1, 102},      // F1
+        {ui::vk::F1 + 1, 112},  // F2
+        {ui::vk::F1 + 2, 124},  // F3
+        {ui::vk::F1 + 3, 104},  // F4
+        {ui::vk::F1 + 4, 123},  // F5
+        {ui::vk::F1 + 5, 122},  // F6
+        {ui::vk::F1 + 6, 133},  // F7
+        {ui::vk::F1 + 7, 132},  // F8
+        {ui::vk::F1 + 8, 130},  // F9
     };
     return keys;
 }

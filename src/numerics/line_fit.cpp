@@ -45,6 +45,7 @@ FitOutcome FitLine(XYSamples data, FitCoefficients& fit) {
     if (outcome.Valid()) {
         fit.a[0] = line.slope;
         fit.a[1] = line.intercept;
+        fit.centred = {};  // a polynomial's centred form no longer describes the coefficients
     }
     return outcome;
 }

@@ -59,6 +59,7 @@ FitOutcome FitModelCurve(FitModel model, XYSamples data, FitCoefficients& fit) {
     if (!std::isfinite(a)) return FitRefused(kFitOutOfRange);
     fit.a[0] = a;
     fit.a[1] = line.slope;
+    fit.centred = {};  // a polynomial's centred form no longer describes the coefficients
     return outcome;
 }
 

@@ -27,7 +27,12 @@ NewtonResult NewtonRootSearch(FunctionParser& parser, double start, double eps) 
         if (parser.Status() != ParserStatus::None || !std::isfinite(slope) || !std::isfinite(f0)) {
             return NewtonResult{NewtonOutcome::Overflow, 0.0, iteration};
         }
-        if (slope == 0.0) return NewtonResult{NewtonOutcome::NotReached, 0.0, iteration};
+        // A flat point is a dead end unless it is the root itself (a double
+        // root such as X^2 at 0 is flat there).
+        if (slope == 0.0) {
+            if (f0 == 0.0) return NewtonResult{NewtonOutcome::Converged, x, iteration};
+            return NewtonResult{NewtonOutcome::NotReached, 0.0, iteration};
+        }
         const double next = x - f0 / slope;
         if (!std::isfinite(next)) return NewtonResult{NewtonOutcome::Overflow, 0.0, iteration};
         if (StepConverged(x, next, eps)) return NewtonResult{NewtonOutcome::Converged, next, iteration};

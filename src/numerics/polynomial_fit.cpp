@@ -66,17 +66,25 @@ FitOutcome FitPolynomial(XYSamples data, int degree, FitCoefficients& fit) {
     }
     const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(vandermonde);
     if (qr.rank() < columns) return FitRefused(kTooFewDistinctX);
-    const FitCoefficients result = MonomialCoefficients(qr.solve(values), scaling);
-    if (!std::all_of(result.a.begin(), result.a.end(), [](double c) { return std::isfinite(c); })) {
-        return FitRefused(kFitOutOfRange);
-    }
+    const Eigen::VectorXd beta = qr.solve(values);
+    FitCoefficients result = MonomialCoefficients(beta, scaling);
+    result.centred = {scaling.centre, scaling.scale, {}};
+    for (Eigen::Index k = 0; k < columns; ++k) result.centred.b[static_cast<std::size_t>(k)] = beta(k);
+    const auto finite = [](const auto& c) {
+        return std::all_of(c.begin(), c.end(), [](double v) { return std::isfinite(v); });
+    };
+    if (!finite(result.a) || !finite(result.centred.b)) return FitRefused(kFitOutOfRange);
     fit = result;
     return FitOutcome{};
 }
 
 double EvaluatePolynomial(const FitCoefficients& fit, double x) {
+    const CentredPolynomial& centred = fit.centred;
+    const bool kept = centred.scale > 0.0;
+    const double t = kept ? (x - centred.centre) / centred.scale : x;
+    const auto& coefficients = kept ? centred.b : fit.a;
     double value = 0.0;
-    for (auto c = fit.a.rbegin(); c != fit.a.rend(); ++c) value = value * x + *c;
+    for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) value = value * t + *c;
     return value;
 }
 

@@ -1,5 +1,7 @@
 #include "numerics/reaction_report.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "text/text_routines.h"
@@ -112,6 +114,15 @@ Concentrations IntegrateReactionSystem(const ReactionSystem& system, Concentrati
         for (std::size_t i = 0; i < c.size(); ++i) c[i] += (k1[i] + 2.0 * k2[i] + 2.0 * k3[i] + k4[i]) / 6.0;
     }
     return c;
+}
+
+std::optional<NumericMessage> CheckConcentrations(const ReactionSystem& system, const Concentrations& c) {
+    const auto species = static_cast<std::size_t>(SpeciesCount(system));
+    if (std::all_of(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(species),
+                    [](double value) { return std::isfinite(value); })) {
+        return std::nullopt;
+    }
+    return NumericMessage{"Funktionswert nicht erlaubt !", "DGL-Fehler"};
 }
 
 std::vector<std::string> ConcentrationLines(const ReactionSystem& system, const Concentrations& c) {

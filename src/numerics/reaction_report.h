@@ -4,10 +4,12 @@
 // the system with 128 classical Runge-Kutta steps.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "numerics/numeric_message.h"
 #include "numerics/reaction_system.h"
 
 namespace rtx {
@@ -35,6 +37,10 @@ Concentrations ReactionDerivatives(const ReactionSystem& system, const Concentra
 
 // The concentrations at x1 from c at x0.
 Concentrations IntegrateReactionSystem(const ReactionSystem& system, Concentrations c, double x0, double x1);
+
+// A fast reaction overruns the fixed steps and its concentrations leave the
+// number range: "Funktionswert nicht erlaubt !" instead of inf or nan.
+std::optional<NumericMessage> CheckConcentrations(const ReactionSystem& system, const Concentrations& c);
 
 // "Y[A] = 0.5" per species.
 std::vector<std::string> ConcentrationLines(const ReactionSystem& system, const Concentrations& c);

@@ -6,7 +6,6 @@
 
 #include "numerics/f_distribution.h"
 #include "numerics/fit_data.h"
-#include "numerics/statistics_series.h"
 #include "numerics/student_t.h"
 #include "text/text_routines.h"
 

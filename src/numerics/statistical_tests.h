@@ -18,6 +18,9 @@ namespace rtx {
 inline constexpr const char* kStatisticsErrorTitle = "Statistik-Fehler";
 inline constexpr const char* kQTestErrorTitle = "Q-Test-Fehler";
 
+// A numbered set of series files holds NAME.MS0 ... NAME.MS9.
+inline constexpr std::size_t kMaxStatisticsSeries = 10;
+
 struct StatisticsReport {
     std::optional<NumericMessage> refusal;  // shown instead of a result
     std::string title;                      // workpad line 0

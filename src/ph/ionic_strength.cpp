@@ -27,6 +27,8 @@ double IonicStrength(const SaltDescription& salt, double c) {
 }
 
 PhMessage IonicStrengthMessage(const SaltDescription& salt, std::string_view formula, double c) {
+    // A negative concentration would give a negative ionic strength, which no solution has.
+    if (c < 0) return NotComputableMessage();
     return ValueMessage("I = %8.4f mol/l", IonicStrength(salt, c),
                         PhLine("Ionenstärke von " + std::string(formula)));
 }

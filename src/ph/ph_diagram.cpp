@@ -79,6 +79,8 @@ PhMessage BufferPhMessage(double pkHa, double cHa, double cA, double pkHx, doubl
 }
 
 PhMessage BufferCapacityMessage(double cHa, double cA) {
+    // A negative concentration would give a negative capacity, which no buffer has.
+    if (cHa < 0 || cA < 0) return NotComputableMessage();
     return ValueMessage("ß = %10.4E mol/l", kLn10 * cHa * cA / (cHa + cA), "Pufferkapazität ß");
 }
 
@@ -91,6 +93,7 @@ std::optional<PhMessage> MaximalCapacityCheck(const PhEntry& acid) {
 }
 
 PhMessage MaximalCapacityMessage(double pks, double c) {
+    if (c < 0) return NotComputableMessage();
     const double ka = FromPk(pks);
     return ValueMessage("ß_max = %10.4E mol/l", kLn10 * (c / 4 + ka + kKw / ka),
                         "Max. Pufferkapazität ß_max");

@@ -33,7 +33,7 @@ const ui::DialogTemplate& RadioUmr() {
             const int column = i / 5;
             const int row = i % 5;
             d.controls.push_back(Control(ui::ControlKind::RadioButton, 103 + i, kConversionTexts[i],
-                                         {8 + 89 * column, 44 + 10 * row, 88, 10}));
+                                         {8 + 88 * column, 44 + 10 * row, 86, 10}));
         }
         d.controls.push_back(DefaultButton(1, "&Umrechnen", {30, 101, 56, 14}));
         d.controls.push_back(Button(2, "&Abbruch", {103, 101, 56, 14}));

@@ -24,6 +24,23 @@ ui::DialogTemplate InformationDialog(std::string name, std::string caption,
     return d;
 }
 
+// "Vertrauensintervall P": a radio button a level and one OK button.
+ui::DialogTemplate ConfidenceDialog(std::string name, std::initializer_list<const char*> levels) {
+    constexpr int kRadioHeight = 13;
+    const int rows = static_cast<int>(levels.size());
+    ui::DialogTemplate d = Dialog(std::move(name), "Vertrauensintervall P", {120, 44 + kRadioHeight * rows});
+    d.controls.push_back(
+        Control(ui::ControlKind::GroupBox, kStaticId, "", {8, 4, 104, 12 + kRadioHeight * rows}));
+    int id = kConfidenceFirstChoice;
+    int y = 12;
+    for (const char* level : levels) {
+        d.controls.push_back(Control(ui::ControlKind::RadioButton, id++, level, {20, y, 80, 12}));
+        y += kRadioHeight;
+    }
+    d.controls.push_back(DefaultButton(1, "&OK", {35, y + 12, 50, 14}));
+    return d;
+}
+
 }  // namespace
 
 const ui::DialogTemplate& FunctionInput() {
@@ -71,6 +88,21 @@ const ui::DialogTemplate& SeriesFileHelp() {
          "Die Meßwertreihen werden an Hand Ihrer Datei-", "Extension unterschieden. Nummerieren Sie beim ",
          "Speichern die Meßwert-Dateien wie folgt durch :", "z.B.  TEST.MS0,  TEST.MS1, TEST.MS2 ...",
          "RKW startet stets mit der .MS0-Datei", "und lädt den Rest automatisch."});
+    return dialog;
+}
+
+}  // namespace rtx::res
+
+namespace rtx::res {
+
+const ui::DialogTemplate& TestConfidence() {
+    static const ui::DialogTemplate dialog = ConfidenceDialog("138", {"P = 90 %", "P = 95%", "P = 99%"});
+    return dialog;
+}
+
+const ui::DialogTemplate& BartlettConfidence() {
+    static const ui::DialogTemplate dialog =
+        ConfidenceDialog("139", {"P = 90 %", "P = 95%", "P = 97.5%", "P = 99%", "P = 99,9%"});
     return dialog;
 }
 

@@ -40,9 +40,9 @@ const ui::DialogTemplate& TexEinstell() {
         d.size = {132, 94};
         d.controls = {
             Control(ui::ControlKind::GroupBox, kStaticId, "Schriftgröße", {6, 2, 120, 46}),
-            Control(ui::ControlKind::RadioButton, 103, "&Normal size", {14, 13, 104, 10}),
-            Control(ui::ControlKind::RadioButton, 104, "&Large size", {14, 23, 104, 10}),
-            Control(ui::ControlKind::RadioButton, 105, "&Huge size", {14, 33, 104, 10}),
+            Control(ui::ControlKind::RadioButton, 103, "&Normal size", {14, 14, 104, 10}),
+            Control(ui::ControlKind::RadioButton, 104, "&Large size", {14, 24, 104, 10}),
+            Control(ui::ControlKind::RadioButton, 105, "&Huge size", {14, 34, 104, 10}),
             Control(ui::ControlKind::GroupBox, kStaticId, "Umrahmung", {6, 50, 120, 25}),
             Control(ui::ControlKind::CheckBox, 106, " &Rahmen", {14, 62, 104, 10}),
             DefaultButton(1, "&OK", {14, 78, 48, 14}),

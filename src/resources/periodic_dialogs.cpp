@@ -36,7 +36,7 @@ const ui::DialogTemplate& ElementDialog() {
         for (int i = 0; i < static_cast<int>(kElementFields.size()); ++i) {
             const int y = 6 + 11 * i;
             d.controls.push_back(Label(kElementFields[static_cast<std::size_t>(i)].label, {8, y, 56, 10}));
-            d.controls.push_back(Text(kElementFields[static_cast<std::size_t>(i)].id, "", {66, y, 110, 10}));
+            d.controls.push_back(Text(kElementFields[static_cast<std::size_t>(i)].id, "", {66, y, 100, 10}));
         }
         d.controls.push_back(PictureButton(580, {180, 6, 26, 26}));
         d.controls.push_back(DefaultButton(1, "OK", {168, 100, 38, 14}));
@@ -48,16 +48,16 @@ const ui::DialogTemplate& ElementDialog() {
 const ui::DialogTemplate& GruppenWahl() {
     static const ui::DialogTemplate dialog = [] {
         ui::DialogTemplate d = Dialog("GRUPPEN_WAHL", "PSE-Gruppenauswahl", {150, 112});
-        d.controls.push_back(Control(ui::ControlKind::GroupBox, kStaticId, "Gruppe", {6, 4, 50, 100}));
+        d.controls.push_back(Control(ui::ControlKind::GroupBox, kStaticId, "Gruppe", {6, 4, 50, 104}));
         for (int i = 0; i < 8; ++i) {
             d.controls.push_back(Control(ui::ControlKind::RadioButton, 105 + i, std::to_string(i + 1),
-                                         {14, 14 + 11 * i, 36, 10}));
+                                         {14, 17 + 11 * i, 36, 10}));
         }
-        d.controls.push_back(Control(ui::ControlKind::GroupBox, kStaticId, "Art", {62, 4, 82, 58}));
+        d.controls.push_back(Control(ui::ControlKind::GroupBox, kStaticId, "Art", {62, 4, 82, 60}));
         for (int i = 0; i < static_cast<int>(kGroupKinds.size()); ++i) {
             d.controls.push_back(Control(ui::ControlKind::CheckBox, 113 + i,
                                          kGroupKinds[static_cast<std::size_t>(i)],
-                                         {70, 14 + 11 * i, 70, 10}));
+                                         {70, 17 + 11 * i, 70, 10}));
         }
         d.controls.push_back(DefaultButton(1, "&OK", {78, 84, 50, 14}));
         return d;
@@ -82,18 +82,20 @@ const ui::DialogTemplate& ZxIdent() {
 
 const ui::DialogTemplate& ZyExerciser() {
     static const ui::DialogTemplate dialog = [] {
-        ui::DialogTemplate d = Dialog("ZY_EXERCISER", "Formel - Exerciser", {241, 128});
+        // The verdict and the correction may take two lines; the answer
+        // field must hold the request to go on.
+        ui::DialogTemplate d = Dialog("ZY_EXERCISER", "Formel - Exerciser", {253, 148});
         d.controls = {
-            Text(108, "", {8, 6, 225, 10}),
-            Text(107, "", {8, 20, 225, 10}),
-            Text(101, "", {8, 32, 225, 10}),
-            Label("Ihr Lösungsvorschlag :", {8, 48, 90, 10}),
-            Edit(102, {100, 46, 133, 12}),
-            Control(ui::ControlKind::GroupBox, kStaticId, "Schwierigskeitsgrad :", {8, 64, 225, 24}),
-            Control(ui::ControlKind::RadioButton, 103, "Mittel", {16, 74, 80, 10}),
-            Control(ui::ControlKind::RadioButton, 104, "Prof-Overkill", {120, 74, 100, 10}),
-            DefaultButton(105, "Weiter", {40, 104, 60, 14}),
-            Button(106, "Schluß", {141, 104, 60, 14}),
+            Text(108, "", {8, 6, 237, 10}),
+            Text(107, "", {8, 20, 237, 20}),
+            Text(101, "", {8, 42, 237, 20}),
+            Label("Ihr Lösungsvorschlag :", {8, 68, 90, 10}),
+            Edit(102, {100, 66, 145, 12}),
+            Control(ui::ControlKind::GroupBox, kStaticId, "Schwierigskeitsgrad :", {8, 84, 237, 28}),
+            Control(ui::ControlKind::RadioButton, 103, "Mittel", {16, 98, 80, 10}),
+            Control(ui::ControlKind::RadioButton, 104, "Prof-Overkill", {126, 98, 100, 10}),
+            DefaultButton(105, "Weiter", {46, 124, 60, 14}),
+            Button(106, "Schluß", {147, 124, 60, 14}),
         };
         return d;
     }();

@@ -24,9 +24,8 @@ inline constexpr int kShowLabelsBox = 107;
 inline constexpr int kShowGridBox = 108;
 inline constexpr int kZeroOriginBox = 109;
 
-const ui::DialogTemplate& GraphTyp();
-const ui::DialogTemplate&
-GraphScale();  // 144 "Bemaßung des Meßgraphen"   // 143 "Meßwert - Ausgleichsfunktion"
-const ui::DialogTemplate& ZoomReset();  // 145 "Zoom zurücksetzen"
+const ui::DialogTemplate& GraphTyp();    // 143 "Meßwert - Ausgleichsfunktion"
+const ui::DialogTemplate& GraphScale();  // 144 "Bemaßung des Meßgraphen"
+const ui::DialogTemplate& ZoomReset();   // 145 "Zoom zurücksetzen"
 
 }  // namespace rtx::res

@@ -60,13 +60,15 @@ const ui::DialogTemplate& Ergebnis() {
 
 const ui::DialogTemplate& MengeEing() {
     static const ui::DialogTemplate dialog = [] {
-        ui::DialogTemplate d = Dialog("MENGE_EING", "Mengeneingabe", {158, 90});
+        // The prompt names the formula, up to 58 characters without a blank:
+        // it takes a line of its own, with room for the words around it.
+        ui::DialogTemplate d = Dialog("MENGE_EING", "Mengeneingabe", {288, 102});
         d.controls = {
-            Text(65534, "", {8, 6, 142, 20}), Label("Menge  :", {8, 30, 62, 10}),
-            Edit(101, {72, 28, 78, 12}),      Label("Reinheit  in % :", {8, 48, 62, 10}),
-            Edit(103, {72, 46, 78, 12}),
+            Text(65534, "", {8, 6, 272, 30}), Label("Menge  :", {8, 42, 62, 10}),
+            Edit(101, {72, 40, 78, 12}),      Label("Reinheit  in % :", {8, 60, 62, 10}),
+            Edit(103, {72, 58, 78, 12}),
         };
-        AddOkCancel(d, 70);
+        AddOkCancel(d, 82);
         return d;
     }();
     return dialog;

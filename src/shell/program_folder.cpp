@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace rtx {
 
@@ -24,14 +25,49 @@ fs::path PerUserFolder() {
     return fs::path(home != nullptr ? home : ".") / ".local" / "share" / "retortix";
 }
 
+// The copy gets the user's own permissions: the installed tree is read-only,
+// and a copy that kept that could neither be completed nor written.
+bool CopyTree(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::create_directory(to, error);
+    if (error) return false;
+    for (fs::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path target = to / entry->path().filename();
+        if (entry->is_directory(error)) {
+            if (!CopyTree(entry->path(), target)) return false;
+        } else if (entry->is_regular_file(error)) {
+            if (!fs::copy_file(entry->path(), target, fs::copy_options::overwrite_existing, error))
+                return false;
+            fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                            error);
+        }
+        if (error) return false;
+    }
+    return !error;
+}
+
+// The installed tree is copied beside the per-user folder first and moved
+// in only when complete, RTX_HELP last, so an interrupted copy is never
+// taken for a complete one. What the user's folder already holds stays.
+void MakePerUserCopy(const fs::path& installed, const fs::path& copy) {
+    std::error_code error;
+    fs::create_directories(copy, error);
+    const fs::path partial = copy.parent_path() / (".retortix-copy-" + std::to_string(::getpid()));
+    fs::remove_all(partial, error);
+    if (CopyTree(installed, partial)) {
+        for (const char* folder : {"RTX_SYS", "RTX_TAB", "RTX_HELP"}) {
+            if (!fs::exists(copy / folder, error) && fs::exists(partial / folder, error)) {
+                fs::rename(partial / folder, copy / folder, error);
+            }
+        }
+    }
+    fs::remove_all(partial, error);
+}
+
 std::string WritableCopyOf(const fs::path& installed) {
     if (access((installed / "RTX_SYS").c_str(), W_OK) == 0) return installed.string();
     const fs::path copy = PerUserFolder();
-    std::error_code error;
-    if (!HoldsProgramData(copy)) {
-        fs::create_directories(copy, error);
-        fs::copy(installed, copy, fs::copy_options::recursive | fs::copy_options::skip_existing, error);
-    }
+    if (!HoldsProgramData(copy)) MakePerUserCopy(installed, copy);
     return HoldsProgramData(copy) ? copy.string() : installed.string();
 }
 

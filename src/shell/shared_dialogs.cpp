@@ -41,7 +41,12 @@ public:
 
 private:
     void OnOk(ui::DialogHandle& dialog) override {
-        state_.dialogs.currentFormula = dialog.Text(101, kFormulaInputChars);
+        const std::optional<std::string> formula = ReadFormulaEdit(dialog, 101, owner_);
+        if (!formula) {
+            dialog.SetFocus(101);
+            return;
+        }
+        state_.dialogs.currentFormula = *formula;
         ParseFormula(state_.stoich.formula, state_.stoich.elements, state_.dialogs.currentFormula);
         if (state_.stoich.formula.stateCode == state::kOk) {
             dialog.End(1);
@@ -71,7 +76,12 @@ private:
                                                         : state_.dialogs.empiricalComponent;
     }
     void OnOk(ui::DialogHandle& dialog) override {
-        Formula() = dialog.Text(101, kFormulaInputChars);
+        const std::optional<std::string> formula = ReadFormulaEdit(dialog, 101, owner_);
+        if (!formula) {
+            dialog.SetFocus(101);
+            return;
+        }
+        Formula() = *formula;
         state_.dialogs.secondValue = ParseNumber(dialog.Text(103, kNumberInputChars)).value;
         ParseFormula(state_.stoich.formula, state_.stoich.elements, Formula());
         if (state_.stoich.formula.stateCode != state::kOk) {
@@ -285,6 +295,20 @@ void ReportFormulaError(State& state, ui::Window* owner) {
     StateMessage(state.stoich.formula.stateCode, state.dialogs.messageBuffer);
     ui::MessageBox(owner, state.dialogs.messageBuffer, "Formel-Eingabefehler !", ui::Icon::Warning);
     state.stoich.formula.stateCode = state::kOk;
+}
+
+std::optional<std::string> TextWithin(const ui::DialogHandle& dialog, int id, std::size_t maxChars) {
+    std::string text = dialog.Text(id, maxChars + 1);
+    if (CharCount(text) > maxChars) return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> ReadFormulaEdit(const ui::DialogHandle& dialog, int id, ui::Window* owner) {
+    std::optional<std::string> formula = TextWithin(dialog, id, kFormulaInputChars);
+    if (formula) return formula;
+    ui::MessageBox(owner, " Formel zu lang (max. 58 Zeichen) ! ", "Formel-Eingabefehler !",
+                   ui::Icon::Warning);
+    return std::nullopt;
 }
 
 void RunFormulaDialog(State& state, const FormulaDialogOptions& options) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/dialog.h"
 #include "shell/state.h"
 
 namespace rtx {
@@ -18,6 +19,15 @@ inline constexpr std::size_t kValueInputChars = 19;
 
 // Shows the StateCode's message as the formula dialogs do and resets the code.
 void ReportFormulaError(State& state, ui::Window* owner);
+
+// The text of edit id when it holds at most maxChars characters. A longer
+// one is not cut, as it would silently become other input (another formula
+// with another molar mass): nothing is returned and the caller says so.
+std::optional<std::string> TextWithin(const ui::DialogHandle& dialog, int id, std::size_t maxChars);
+
+// The formula typed into edit id, or nothing after a formula-error warning
+// when it is longer than kFormulaInputChars.
+std::optional<std::string> ReadFormulaEdit(const ui::DialogHandle& dialog, int id, ui::Window* owner);
 
 struct FormulaDialogOptions {
     std::string_view name = "FORMEL_DIALOG";  // twin: "EFORMEL_DIALOG"

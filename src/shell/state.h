@@ -16,6 +16,7 @@
 #include "measurement/plot_view.h"
 #include "measurement/table_window_state.h"
 #include "measurement/table_writer.h"
+#include "numerics/fit_coefficients.h"
 #include "numerics/function_parser.h"
 #include "periodic/periodic_state.h"
 #include "platform/ui/dialog.h"
@@ -89,6 +90,7 @@ struct NumericsState {
     FunctionParser functionParser;  // the one compiled expression every numeric command evaluates
     std::string currentFunctionText;
     std::string currentFunctionName;
+    FitCoefficients fit;  // the last fit of the menu or the plotter, drawn by the fit graph types
 };
 
 struct State {

@@ -87,7 +87,14 @@ public:
 
 private:
     void OnOk(ui::DialogHandle& dialog) {
-        state_.dialogs.currentEquation = dialog.Text(kEquationEdit, kind_.maxChars);
+        const std::optional<std::string> typed = TextWithin(dialog, kEquationEdit, kind_.maxChars);
+        if (!typed) {
+            ui::MessageBox(owner_, Format(" Gleichung zu lang (max. %zu Zeichen) ! ", kind_.maxChars),
+                           "Gleichungs-Eingabefehler !", kind_.errorIcon);
+            dialog.SetFocus(kEquationEdit);
+            return;
+        }
+        state_.dialogs.currentEquation = *typed;
         const StateCode code = kind_.read(state_.dialogs.currentEquation, species_);
         if (code == state::kOk) {
             entry = EquationEntry::Entered;

@@ -108,7 +108,12 @@ private:
     // The formula gives the molar mass; without one a typed molar mass counts.
     bool ReadFormula(ui::DialogHandle& dialog) {
         Substance& values = *entry_.values;
-        const std::string formula = dialog.Text(kFormulaEdit, kFormulaInputChars);
+        const std::optional<std::string> typed = ReadFormulaEdit(dialog, kFormulaEdit, owner_);
+        if (!typed) {
+            dialog.SetFocus(kFormulaEdit);
+            return false;
+        }
+        const std::string& formula = *typed;
         SetWorkpadLine(state_.workpad, LineOf(kFormulaEdit), formula);
         *entry_.formula = formula;
         values.M = 0.0;

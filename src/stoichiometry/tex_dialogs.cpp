@@ -1,8 +1,10 @@
 #include "stoichiometry/tex_dialogs.h"
 
+#include "platform/ui/message_box.h"
 #include "resources/equation_dialogs.h"
 #include "resources/macro_dialogs.h"
 #include "shell/input_dialog.h"
+#include "shell/shared_dialogs.h"
 
 namespace rtx {
 
@@ -46,7 +48,13 @@ public:
 
 private:
     void OnOk(ui::DialogHandle& dialog) override {
-        state_.dialogs.currentEquation = dialog.Text(kEquationEdit, kEquationChars);
+        const std::optional<std::string> typed = TextWithin(dialog, kEquationEdit, kEquationChars);
+        if (!typed) {
+            ui::MessageBox(owner_, " Gleichung zu lang (max. 98 Zeichen) ! ", "TeX-Eingabe", ui::Icon::Error);
+            dialog.SetFocus(kEquationEdit);
+            return;
+        }
+        state_.dialogs.currentEquation = *typed;
         dialog.End(1);
     }
 };

@@ -5,32 +5,15 @@
 
 namespace rtx {
 
-std::vector<std::string> LinePieces(std::string_view line) {
-    if (line.empty()) return {std::string()};
-    std::vector<std::string> pieces;
-    while (!line.empty()) {
-        const std::string_view piece = CutToChars(line, kGeneratorLineChars);
-        pieces.emplace_back(piece);
-        line.remove_prefix(piece.size());
-    }
-    return pieces;
-}
-
 std::vector<std::string> GeneratorLines(std::string_view text) {
-    std::vector<std::string> pieces;
-    while (!text.empty()) {
-        for (std::string& piece : LinePieces(TakeLine(text).text)) pieces.push_back(std::move(piece));
-    }
-    return pieces;
+    std::vector<std::string> lines;
+    while (!text.empty()) lines.emplace_back(TakeLine(text).text);
+    return lines;
 }
 
 std::string TexGenerator::AddLine(std::string_view line) {
-    std::string tex;
-    for (std::string& piece : LinePieces(line)) {
-        if (!piece.empty()) tex += TexBlock(piece, settings_);
-        lastLine_ = std::move(piece);
-    }
-    return tex;
+    lastLine_ = CutToChars(line, kGeneratorLineChars);
+    return line.empty() ? std::string() : TexBlock(line, settings_);
 }
 
 GeneratorResult GenerateTex(std::string_view text, const TexSettings& settings) {

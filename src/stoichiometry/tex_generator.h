@@ -9,25 +9,23 @@
 
 namespace rtx {
 
+// What the generator keeps of the last line as the current equation.
 inline constexpr std::size_t kGeneratorLineChars = 99;
 
-// The pieces of one line (without its end) as the generator reads them: at
-// most 99 characters at a time, so a longer line comes as several pieces and
-// nothing of it is lost. An empty line is one empty piece.
-std::vector<std::string> LinePieces(std::string_view line);
-
-// The pieces of every line of a text; LF, CR LF and CR end a line.
+// Every line of a text, without its end; LF, CR LF and CR end a line.
 std::vector<std::string> GeneratorLines(std::string_view text);
 
 // The generator fed line by line, so that an input of any size is never
-// held whole. Empty pieces are skipped.
+// held whole. Each line is one equation and one block, however long: cut
+// into pieces, a superscript or bracket would be torn apart and the TeX
+// would not compile. Empty lines are skipped.
 class TexGenerator final {
 public:
     explicit TexGenerator(const TexSettings& settings) : settings_(settings) {}
 
     // The blocks of one line of the input.
     std::string AddLine(std::string_view line);
-    // The last piece read.
+    // The start of the last line read.
     const std::string& LastLine() const { return lastLine_; }
 
 private:
@@ -36,8 +34,8 @@ private:
 };
 
 struct GeneratorResult {
-    std::string tex;       // the blocks of every piece that is not skipped
-    std::string lastLine;  // the last piece read
+    std::string tex;       // the blocks of every line that is not skipped
+    std::string lastLine;  // the start of the last line read
 };
 
 GeneratorResult GenerateTex(std::string_view text, const TexSettings& settings);

@@ -79,6 +79,12 @@ bool OnlyBlanksAfter(std::string_view text, const ParsedNumber& number) {
                        [](char c) { return c == ' '; });
 }
 
+std::string ExactNumber(double x) {
+    char text[32];  // the longest shortest form of a double has 24 characters
+    const auto result = std::to_chars(text, text + sizeof text, x);
+    return std::string(text, result.ptr);
+}
+
 std::string Format(const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -36,6 +36,9 @@ void RemoveBlanks(std::string& text);
 // FormatNumber followed by StripZeros: how results and listings show a value.
 std::string FormatStripped(double x);
 
+// The shortest text that reads back as exactly x (for reports that tests compare).
+std::string ExactNumber(double x);
+
 // printf into a std::string, never cut.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

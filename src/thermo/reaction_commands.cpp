@@ -37,6 +37,10 @@ std::optional<std::vector<ReactionSpecies>> EnterReaction(State& state, ui::Wind
     return species;
 }
 
+// A concentration is an amount above 0: a negative one would give a quotient
+// of the wrong sign or negative concentrations in the equilibrium.
+bool ConcentrationAccepted(double concentration) { return concentration > 0.0; }
+
 // One value from the window's one-value dialog; nothing on Abbruch.
 std::optional<double> AskValue(State& state, ui::Window* owner, const std::string& prompt,
                                ValueAcceptor accepts = nullptr) {
@@ -153,7 +157,7 @@ void EquilibriumCommand(State& state, ui::Window* owner) {
     for (std::size_t k = 0; k < species->size(); ++k) {
         if ((*species)[k].side != Side::Educt) continue;
         const std::optional<double> value =
-            AskValue(state, owner, EductConcentrationPrompt((*species)[k].name));
+            AskValue(state, owner, EductConcentrationPrompt((*species)[k].name), &ConcentrationAccepted);
         if (!value) return;
         start[k] = *value;
     }
@@ -173,7 +177,8 @@ double AskMassActionQuotient(State& state, ui::Window* owner) {
     if (!species) return 0.0;
     std::vector<double> concentrations;
     for (const ReactionSpecies& entry : *species) {
-        const std::optional<double> value = AskValue(state, owner, ConcentrationPrompt(entry.name));
+        const std::optional<double> value =
+            AskValue(state, owner, ConcentrationPrompt(entry.name), &ConcentrationAccepted);
         if (!value) return 0.0;
         concentrations.push_back(*value);
     }

@@ -1,5 +1,6 @@
 #include "thermo/thermo_commands.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "platform/ui/message_box.h"
@@ -16,7 +17,9 @@
 #include "thermo/formula_commands.h"
 #include "thermo/reaction_commands.h"
 #include "thermo/thc_file.h"
+#include "thermo/thermo_constants.h"
 #include "thermo/thermo_dialogs.h"
+#include "thermo/thermo_message.h"
 #include "thermo/thermo_window.h"
 
 namespace rtx {
@@ -137,16 +140,22 @@ void CpAtTemperatureCommand(State& state, ui::Window* owner) {
     }
     state.dialogs.cancelFlag = false;
     state.dialogs.dialogTitle = "Cp(T)-Polynom  Temperatur in K eingeben :";
-    RunThermoValueDialog(state, owner);
+    // A temperature in K is above 0, as at every other temperature prompt of the window.
+    RunThermoValueDialog(state, owner, &TemperatureAccepted);
     if (state.dialogs.cancelFlag) return;
     const double T = state.dialogs.firstValue;
+    const double cp = CpAtTemperature(record, T);
+    if (!std::isfinite(T) || !std::isfinite(cp)) {
+        ShowThermoMessage(ThermoNotComputableMessage(), owner);
+        return;
+    }
     Workpad& workpad = state.workpad;
     SetWorkpadLine(workpad, 0, "Cp(T)-Polynom für " + DecodeWindows1252(record.name));
     SetWorkpadLine(workpad, 2, "Temperatur = " + FormatStripped(T) + " K");
     SetWorkpadLine(workpad, 3, " ");
     SetWorkpadLine(workpad, 4, "Cp(T) = a + b*1E-3*T + c*1E-6*T*T");
     SetWorkpadLine(workpad, 5, " ");
-    SetWorkpadLine(workpad, 6, "Cp(T) = " + FormatStripped(CpAtTemperature(record, T)) + " J/(K*mol)");
+    SetWorkpadLine(workpad, 6, "Cp(T) = " + FormatStripped(cp) + " J/(K*mol)");
     SetWorkpadLine(workpad, 7, "");
     ShowThermoWorkpad(state, owner);
 }

@@ -65,6 +65,20 @@ TEST(GasAndOpticsTest, ComputesEveryFormulaWithItsResultText) {
     }
 }
 
+TEST(GasAndOpticsTest, AnOverflowingResultIsNotComputable) {
+    const struct {
+        int id;
+        std::vector<double> values;
+        const char* text;
+    } cases[] = {
+        {109, {-400}, "Transmission% = nicht berechenbar"},
+        {115, {1e308}, "Ideales Gas = nicht berechenbar l"},
+        {117, {1e300, 1e-300, 1e300}, "P2 = nicht berechenbar Pa"},
+        {120, {1e300, 1e300, 1e-300, 1e-300}, "Molmasse = nicht berechenbar g/mol"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Calculate(c.id, c.values).text, c.text) << c.id;
+}
+
 TEST(GasAndOpticsTest, EveryMenuCommandOfTheTwoMenusIsACalculator) {
     for (int id : {109, 110, 111, 112, 113, 126, 114, 115, 116, 117, 122, 118, 123, 119, 124, 125, 120}) {
         EXPECT_NE(FindCalculator(id), nullptr) << id;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/double_compare.h"
+#include "text/text_routines.h"
 
 namespace rtx {
 namespace {
@@ -42,6 +43,14 @@ TEST(StandardDeviation, IsTheSampleDeviationAndZeroForOneValue) {
     EXPECT_DOUBLE_NEAR(StandardDeviation(XTable({1, 2, 3, 4})), 1.2909944487358056);
     EXPECT_EQ(StandardDeviationText(XTable({1, 2, 3, 4})), "Standardabweichung = 1.290994449");
     EXPECT_EQ(StandardDeviationText(XTable({7})), "Standardabweichung = 0");
+}
+
+TEST(StandardDeviation, StaysFiniteForValuesNearTheEndOfTheNumberRange) {
+    const std::optional<StatisticsLines> mean = MeanRangeMedian(XTable({1e308, 1e308, 1e308}));
+    ASSERT_TRUE(mean);
+    EXPECT_EQ(mean->lines[0], "Arithmetisches Mittel = " + FormatNumber(1e308));
+    EXPECT_DOUBLE_NEAR(StandardDeviation(XTable({1e308, -1e308})), 1.4142135623730951e308);
+    EXPECT_DOUBLE_NEAR(StandardDeviation(XTable({1e200, 2e200, 3e200, 4e200})), 1.2909944487358056e200);
 }
 
 TEST(VarianceAndVariation, WritesVarianceAndCoefficient) {

@@ -102,5 +102,12 @@ TEST(ExportText, TexTable) {
               "\\end{tabular}\r\n");
 }
 
+TEST(ExportText, TexTableEscapesTheCharactersThatWouldBreakTheTable) {
+    const TexTableLabels labels{"Ausbeute in % & Umsatz #1", "c", "w", "\\% bleibt", "m$^2$"};
+    const std::string text = TexTableText(TwoRows(false), labels);
+    EXPECT_NE(text.find("{\\bf Ausbeute in \\% \\& Umsatz \\#1}\\\\\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" Nr. &\\it c \\% bleibt &\\it w m$^2$ \\\\"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace rtx

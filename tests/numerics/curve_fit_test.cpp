@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numerics/fit_curve.h"
@@ -170,6 +171,24 @@ TEST(PolynomialFit, MatchesExactLeastSquaresOnIllConditionedDegreeFive) {
     const FitErrors errors = PolynomialFitErrors(data.Samples(), 5, fit);
     EXPECT_TRUE(RelativelyNear(errors.sse, 0.04473761290953628, 1e-6));
     EXPECT_TRUE(RelativelyNear(*errors.standardError, 0.054612338599463205, 1e-6));  // N - 6
+}
+
+// Reference (exact rational normal equations): the degree-5 least squares through
+// X = 2000..2006. Multiplied out, its terms reach 1e15 and cancel: the curve
+// and the error figures come from the centred form.
+TEST(PolynomialFit, CurveAndErrorsStayExactForXFarFromZero) {
+    const Pairs years{{2000, 2001, 2002, 2003, 2004, 2005, 2006}, {1, 3, 2, 5, 4, 7, 6}};
+    FitCoefficients fit;
+    ASSERT_TRUE(FitPolynomial(years.Samples(), 5, fit).Valid());
+    EXPECT_TRUE(RelativelyNear(fit.a[5], -0.004166666666666667, 1e-9));
+    EXPECT_TRUE(RelativelyNear(fit.a[0], 133543555456996.52, 1e-9));
+    const FitErrors errors = PolynomialFitErrors(years.Samples(), 5, fit);
+    EXPECT_TRUE(RelativelyNear(errors.sse, 189.0 / 44.0, 1e-9));
+    for (const auto& [x, y] : {std::pair{2000.0, 1.0681818181818181},
+                               {2000.5, 2.0584161931818183},
+                               {2003.0, 3.6363636363636362}}) {
+        EXPECT_NEAR(EvaluatePolynomial(fit, x), y, 1e-9) << x;
+    }
 }
 
 TEST(PolynomialFit, RefusesTooFewDistinctXAndUndefinedDeviation) {

@@ -29,6 +29,8 @@ TEST(NewtonRootSearch, ConvergesToTheReferenceRoots) {
         {"X^3-2*X-5", 2, 2.0945514816981996},
         {"X", 1, 0.0},  // a root at 0 by the absolute test
         {"X-1E-30", 1, 1e-30},
+        {"X^2", 0, 0.0},  // started on a double root, where the slope is 0
+        {"(X-2)^2", 2, 2.0},
     };
     for (const Case& c : cases) {
         const NewtonResult result = Newton(c.text, c.start, 1e-5);

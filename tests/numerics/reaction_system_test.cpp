@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "numerics/reaction_report.h"
@@ -195,6 +196,26 @@ TEST(ReactionSystemSolution, MatchesTheVectorAndConservesMass) {
     const Concentrations after = IntegrateReactionSystem(decay, d, 0, 1);
     EXPECT_NEAR(after[0], 1.0 / 3.0, 1e-9);
     EXPECT_NEAR(after[0] + after[1], 1.0, 1e-14);
+    EXPECT_FALSE(CheckConcentrations(system, result));
+}
+
+TEST(ReactionSystemSolution, RefusesConcentrationsBeyondTheNumberRange) {
+    // k = 1000 is too fast for 128 steps over 0..1: the steps overshoot and diverge.
+    ReactionSystem fast = SystemOf({"A+B=C"});
+    fast.reactions[0].k = 1000.0;
+    Concentrations c{};
+    c[0] = 1;
+    c[1] = 1;
+    const std::optional<NumericMessage> refusal =
+        CheckConcentrations(fast, IntegrateReactionSystem(fast, c, 0, 1));
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, "Funktionswert nicht erlaubt !");
+    EXPECT_EQ(refusal->title, "DGL-Fehler");
+    EXPECT_EQ(refusal->icon, MessageIcon::Error);
+    // Unused entries beyond the species do not count.
+    Concentrations tail = c;
+    tail[5] = std::nan("");
+    EXPECT_FALSE(CheckConcentrations(fast, tail));
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ TEST(IonicStrength, ShowsTheBoxOfTheSolution) {
     const PhMessage message = IonicStrengthMessage(Split("CaCl2"), "CaCl2", 0.1);
     EXPECT_EQ(message.text, "I =   0.3000 mol/l");
     EXPECT_EQ(message.caption, "Ionenstärke von CaCl2");
+    EXPECT_EQ(IonicStrengthMessage(Split("CaCl2"), "CaCl2", -0.1).text, "Ergebnis nicht berechenbar");
     EXPECT_DOUBLE_NEAR(IonicStrength(Split("Al2(SO4)3"), 0.001), 0.015);
     // No cation charge fits: the cation adds nothing.
     EXPECT_DOUBLE_NEAR(IonicStrength(Split("Fe3O4"), 0.1), 0.5 * 4 * 0.1 * 4);

@@ -165,6 +165,10 @@ TEST(Buffer, PhCapacityAndMaximum) {
     EXPECT_FALSE(MaximalCapacityCheck(Acid({4.76})));
     EXPECT_EQ(BufferAcidCheck(Acid({4, 9}))->text, "Säuren bzw. Base nicht einwertig !");
     EXPECT_EQ(BufferCapacityMessage(0, 0).text, "Ergebnis nicht berechenbar");
+    // Negative concentrations have no capacity, not a negative one.
+    EXPECT_EQ(BufferCapacityMessage(-0.1, 0.2).text, "Ergebnis nicht berechenbar");
+    EXPECT_EQ(BufferCapacityMessage(0.2, -0.1).text, "Ergebnis nicht berechenbar");
+    EXPECT_EQ(MaximalCapacityMessage(4.76, -0.1).text, "Ergebnis nicht berechenbar");
 }
 
 }  // namespace

@@ -20,11 +20,14 @@
 #include "platform/qt/app_window.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
+#include "qt/app_driver.h"
 #include "resources/shell_dialogs.h"
 #include "shell/state.h"
 #include "shell/workpad.h"
 
 namespace {
+
+using rtx::test::ShownDialog;
 
 bool WaitFor(const std::function<bool()>& condition) {
     QElapsedTimer timer;
@@ -36,13 +39,6 @@ bool WaitFor(const std::function<bool()>& condition) {
         loop.exec();
     }
     return true;
-}
-
-QWidget* Shown(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->objectName() == name) return widget;
-    }
-    return nullptr;
 }
 
 class PlainWindow final : public ui::WindowProcedure {
@@ -113,8 +109,8 @@ TEST_F(Feedback, PrintingWithoutAPrinterSaysSo) {
     workpad.lines[0] = "Molmassenbestimmung";
     std::string seen;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(WaitFor([] { return Shown(QStringLiteral("MessageBox")) != nullptr; }));
-        auto* box = static_cast<QMessageBox*>(Shown(QStringLiteral("MessageBox")));
+        ASSERT_TRUE(WaitFor([] { return ShownDialog(QStringLiteral("MessageBox")) != nullptr; }));
+        auto* box = static_cast<QMessageBox*>(ShownDialog(QStringLiteral("MessageBox")));
         seen = (box->windowTitle() + " | " + box->text()).toStdString() +
                (box->icon() == QMessageBox::Warning ? " | warning" : " | other icon");
         box->reject();

@@ -19,11 +19,15 @@
 #include <vector>
 
 #include "platform/ui/window.h"
+#include "qt/app_driver.h"
 #include "shell/shared_dialogs.h"
 #include "shell/state.h"
 #include "stoichiometry/element_table.h"
 
 namespace {
+
+using rtx::test::ShownDialog;
+using rtx::test::UserDriver;
 
 bool WaitFor(const std::function<bool()>& condition) {
     QElapsedTimer timer;
@@ -35,13 +39,6 @@ bool WaitFor(const std::function<bool()>& condition) {
         loop.exec();
     }
     return true;
-}
-
-QWidget* Shown(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->objectName() == name) return widget;
-    }
-    return nullptr;
 }
 
 // Keys go where the keyboard is: to the widget that has the focus.
@@ -70,23 +67,6 @@ public:
     void OnClose(ui::Window& window) override { window.Destroy(); }
 };
 
-// The user's part, one step at a time; a step waits until it can act.
-class Steps final {
-public:
-    explicit Steps(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (next_ < steps_.size() && steps_[next_]()) ++next_;
-        });
-        timer_.start(20);
-    }
-    std::size_t Done() const { return next_; }
-
-private:
-    std::vector<std::function<bool()>> steps_;
-    std::size_t next_ = 0;
-    QTimer timer_;
-};
-
 bool HasKeyboard(QWidget* window, QWidget* control) {
     return window != nullptr && QApplication::activeWindow() == window &&
            QApplication::focusWidget() == control;
@@ -107,16 +87,16 @@ TEST(MessageBoxOwner, AfterTheBoxTheKeyboardIsBackInTheDialogsField) {
     QPointer<QWidget> box;
     bool boxOwnedByDialog = false;
     // M was pressed: type Xx2, Enter; Enter on the box; type H2O, Enter.
-    Steps steps({
+    UserDriver steps({
         [&] {
-            dialog = Shown(QStringLiteral("MOLMASS_INPUT"));
+            dialog = ShownDialog(QStringLiteral("MOLMASS_INPUT"));
             QWidget* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("101")) : nullptr;
             if (!HasKeyboard(dialog, edit)) return false;
             TypeAtFocus(QStringLiteral("Xx2\n"));
             return true;
         },
         [&] {
-            box = Shown(QStringLiteral("MessageBox"));
+            box = ShownDialog(QStringLiteral("MessageBox"));
             if (box == nullptr || QApplication::activeWindow() != box) return false;
             boxOwnedByDialog = box->parentWidget() == dialog;
             TypeAtFocus(QStringLiteral("\n"));
@@ -132,13 +112,15 @@ TEST(MessageBoxOwner, AfterTheBoxTheKeyboardIsBackInTheDialogsField) {
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, [&] {
-        if (QWidget* open = Shown(QStringLiteral("MessageBox"))) static_cast<QMessageBox*>(open)->reject();
-        if (QWidget* open = Shown(QStringLiteral("MOLMASS_INPUT"))) static_cast<QDialog*>(open)->reject();
+        if (QWidget* open = ShownDialog(QStringLiteral("MessageBox")))
+            static_cast<QMessageBox*>(open)->reject();
+        if (QWidget* open = ShownDialog(QStringLiteral("MOLMASS_INPUT")))
+            static_cast<QDialog*>(open)->reject();
     });
     deadline.start(8000);
 
     rtx::RunFormulaDialog(state, {.name = "FORMEL_DIALOG", .owner = main});
-    EXPECT_EQ(steps.Done(), 3u) << "the keys after the box went nowhere";
+    EXPECT_TRUE(steps.Finished()) << "the keys after the box went nowhere";
     EXPECT_TRUE(boxOwnedByDialog);
     EXPECT_EQ(state.dialogs.currentFormula, "H2O");
     EXPECT_FALSE(state.dialogs.cancelFlag);
@@ -152,8 +134,8 @@ TEST(MessageBoxWidth, EveryBoxShowsItsCaptionWhole) {
         SCOPED_TRACE(caption);
         int width = 0;
         QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(WaitFor([&] { return Shown(QStringLiteral("MessageBox")) != nullptr; }));
-            QWidget* box = Shown(QStringLiteral("MessageBox"));
+            ASSERT_TRUE(WaitFor([&] { return ShownDialog(QStringLiteral("MessageBox")) != nullptr; }));
+            QWidget* box = ShownDialog(QStringLiteral("MessageBox"));
             width = box->width();
             static_cast<QMessageBox*>(box)->reject();
         });

@@ -13,21 +13,13 @@
 #include <memory>
 
 #include "platform/qt/app_window.h"
+#include "qt/app_driver.h"
 #include "shell/state.h"
 
 namespace {
 
-QWidget* FindShown(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->objectName() == name) return widget;
-    }
-    return nullptr;
-}
-
-unsigned PixelAt(const ui::Image& image, int x, int y) {
-    return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                        static_cast<std::size_t>(x)];
-}
+using rtx::test::PixelAt;
+using rtx::test::ShownDialog;
 
 // The centre of a cell of the table in the window's client area.
 QPoint CellCentre(ui::Size client, int row, int column) {
@@ -80,7 +72,7 @@ TEST_F(PeriodicWindowTest, AClickOnAnElementOpensItsDialog) {
     // Shared, as the timer outlives the test when no dialog opens.
     auto name = std::make_shared<QString>();
     QTimer::singleShot(0, qApp, [name] {
-        QWidget* dialog = FindShown("142");
+        QWidget* dialog = ShownDialog("142");
         if (dialog == nullptr) return;
         *name = dialog->findChild<QLabel*>("65436")->text();
         dialog->findChild<QAbstractButton*>("1")->click();

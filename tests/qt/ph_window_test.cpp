@@ -21,43 +21,15 @@
 
 #include "platform/qt/app_window.h"
 #include "platform/ui/screen.h"
+#include "qt/app_driver.h"
+#include "qt/menu_action.h"
 #include "shell/state.h"
 
 namespace {
 
-QWidget* Shown(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->objectName() == name) return widget;
-    }
-    return nullptr;
-}
-
-QAction* FindAction(const QList<QAction*>& actions, const QString& text) {
-    for (QAction* action : actions) {
-        if (action->text() == text) return action;
-        if (action->menu() != nullptr) {
-            if (QAction* found = FindAction(action->menu()->actions(), text)) return found;
-        }
-    }
-    return nullptr;
-}
-
-// The user's part, one step at a time; a step waits until it can act.
-class Steps final {
-public:
-    explicit Steps(std::vector<std::function<bool()>> steps) : steps_(std::move(steps)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (next_ < steps_.size() && steps_[next_]()) ++next_;
-        });
-        timer_.start(20);
-    }
-    std::size_t Done() const { return next_; }
-
-private:
-    std::vector<std::function<bool()>> steps_;
-    std::size_t next_ = 0;
-    QTimer timer_;
-};
+using rtx::test::FindAction;
+using rtx::test::ShownDialog;
+using rtx::test::UserDriver;
 
 class PhWindowTest : public ::testing::Test {
 protected:
@@ -93,9 +65,9 @@ TEST_F(PhWindowTest, SitsBelowTheButtonRowsWithItsMenu) {
 
 TEST_F(PhWindowTest, AWeakAcidFromTheMenu) {
     QString shown;
-    Steps steps({
+    UserDriver steps({
         [&] {
-            QWidget* list = Shown(QStringLiteral("GL_SELECT"));
+            QWidget* list = ShownDialog(QStringLiteral("GL_SELECT"));
             if (list == nullptr) return false;
             auto* names = list->findChild<QListWidget*>(QStringLiteral("110"));
             const QList<QListWidgetItem*> acetic =
@@ -106,14 +78,14 @@ TEST_F(PhWindowTest, AWeakAcidFromTheMenu) {
             return true;
         },
         [&] {
-            QWidget* value = Shown(QStringLiteral("WERTEINGABE"));
+            QWidget* value = ShownDialog(QStringLiteral("WERTEINGABE"));
             if (value == nullptr) return false;
             value->findChild<QLineEdit*>(QStringLiteral("104"))->setText(QStringLiteral("0.01"));
             value->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
             return true;
         },
         [&] {
-            auto* box = static_cast<QMessageBox*>(Shown(QStringLiteral("MessageBox")));
+            auto* box = static_cast<QMessageBox*>(ShownDialog(QStringLiteral("MessageBox")));
             if (box == nullptr) return false;
             shown = box->text();
             box->accept();
@@ -124,14 +96,14 @@ TEST_F(PhWindowTest, AWeakAcidFromTheMenu) {
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, [] {
         for (const char* name : {"MessageBox", "WERTEINGABE", "GL_SELECT"}) {
-            if (auto* open = qobject_cast<QDialog*>(Shown(QString::fromLatin1(name)))) open->reject();
+            if (auto* open = qobject_cast<QDialog*>(ShownDialog(QString::fromLatin1(name)))) open->reject();
         }
     });
     deadline.start(8000);
     QAction* command = FindAction(Main().menuBar()->actions(), QStringLiteral("&1-protonige Säure"));
     ASSERT_NE(command, nullptr);
     command->trigger();
-    EXPECT_EQ(steps.Done(), 3u);
+    EXPECT_TRUE(steps.Finished());
     EXPECT_EQ(shown, QStringLiteral("pH-Wert =  3.389"));
 }
 

@@ -1,6 +1,6 @@
 // The plotter's picture export on the Qt backend: each further file type is
-// chosen in the export's file dialog by its filter, the name typed without
-// an ending, and the written file is checked by its header, its size and
+// chosen in the export's file dialog by its filter with the name typed
+// without an ending, or by the typed ending alone, and the written file is checked by its header, its size and
 // its contents (pixels of the PNG, an element of the SVG, the PDF's mark).
 
 #include <gtest/gtest.h>
@@ -33,12 +33,16 @@ using rtx::test::UserDriver;
 
 struct Export {
     QString filter;
-    QString file;  // the name the chosen type's ending gives "bild"
+    QString typed;
+    QString file;  // the name the chosen type's ending gives the typed one
 };
 
-const Export kExports[] = {{QStringLiteral("PNG-Bild (*.PNG)"), QStringLiteral("bild.PNG")},
-                           {QStringLiteral("SVG-Grafik (*.SVG)"), QStringLiteral("bild.SVG")},
-                           {QStringLiteral("PDF-Dokument (*.PDF)"), QStringLiteral("bild.PDF")}};
+// The last keeps the bitmap type in the list; the typed ending chooses PNG.
+const Export kExports[] = {
+    {QStringLiteral("PNG-Bild (*.PNG)"), QStringLiteral("bild"), QStringLiteral("bild.PNG")},
+    {QStringLiteral("SVG-Grafik (*.SVG)"), QStringLiteral("bild"), QStringLiteral("bild.SVG")},
+    {QStringLiteral("PDF-Dokument (*.PDF)"), QStringLiteral("bild"), QStringLiteral("bild.PDF")},
+    {QStringLiteral("Bitmap (*.BMP)"), QStringLiteral("plakat.png"), QStringLiteral("plakat.png")}};
 
 void PutPairs(rtx::State& state) {
     rtx::MeasurementTable& table = state.measurement;
@@ -59,13 +63,13 @@ QByteArray Contents(const QString& path) {
 }
 
 // Chooses the type as the user does in the type list, then types the name.
-bool AnswerChooser(const QString& filter, QStringList& offered) {
+bool AnswerChooser(const Export& answer, QStringList& offered) {
     auto* dialog = qobject_cast<QFileDialog*>(ShownDialog(QStringLiteral("FileChooser")));
     if (dialog == nullptr) return false;
     offered = dialog->nameFilters();
-    dialog->selectNameFilter(filter);
-    emit dialog->filterSelected(filter);
-    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("bild"));
+    dialog->selectNameFilter(answer.filter);
+    emit dialog->filterSelected(answer.filter);
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(answer.typed);
     static_cast<QDialog*>(dialog)->accept();  // the program's checks, as Enter runs them
     return true;
 }
@@ -100,7 +104,7 @@ TEST(PlotExportQt, EachFurtherTypeIsWrittenByItsOwnWriter) {
             QTimer::singleShot(0, [&] { rtx::BitmapExportCommand(*state); });
             return true;
         });
-        steps.push_back([&] { return AnswerChooser(each.filter, offered); });
+        steps.push_back([&] { return AnswerChooser(each, offered); });
         steps.push_back([&] { return QFile::exists(QDir(folder.path()).filePath(each.file)); });
     }
     steps.push_back([&] {
@@ -128,6 +132,9 @@ TEST(PlotExportQt, EachFurtherTypeIsWrittenByItsOwnWriter) {
     EXPECT_EQ(image.pixel(60, client.height / 2) & 0xFFFFFFu, 0x000000u);                 // the Y axis
     EXPECT_EQ(image.pixel(client.width / 2, client.height - 15) & 0xFFFFFFu, 0x000000u);  // the X axis
     EXPECT_EQ(image.pixel(client.width / 2, client.height - 55) & 0xFFFFFFu, 0xFFFFFFu);  // the background
+
+    EXPECT_TRUE(Contents(dir.filePath(QStringLiteral("plakat.png"))).startsWith("\x89PNG\r\n\x1a\n"))
+        << "the typed ending chooses the type";
 
     const QByteArray svg = Contents(dir.filePath(QStringLiteral("bild.SVG")));
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();

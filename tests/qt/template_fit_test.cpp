@@ -1,22 +1,19 @@
 // Every dialog template built by the Qt backend with the fonts it really
 // uses: each fixed text must fit its control, so that nothing is cut at the
-// right edge or wrapped out of sight.
+// right edge or wrapped out of sight, and no control covers another or the
+// frame of the group box around it.
 
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
-#include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOption>
+#include <functional>
 #include <string>
 
 #include "platform/qt/control_access.h"
 #include "platform/qt/owner_modality.h"
 #include "platform/qt/template_dialog.h"
+#include "qt/text_fit.h"
 #include "resources/dialog_catalogue.h"
 
 namespace ui::qt {
@@ -29,60 +26,70 @@ public:
     void OnCommand(ui::DialogHandle&, int, ui::Notification) override {}
 };
 
-// The text as painted: without the mnemonic marks.
-QString Painted(const QString& text) {
-    QString painted = text;
-    painted.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    painted.remove(u'&');
-    painted.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return painted;
-}
-
-// Why the control's text does not fit it, or "" when it does.
-std::string Misfit(const QWidget& control) {
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        if (label->text().isEmpty()) return {};
-        const QRect room = label->contentsRect();
-        const QRect needed = QFontMetrics(label->font())
-                                 .boundingRect(room, static_cast<int>(label->alignment()) | Qt::TextWordWrap,
-                                               Painted(label->text()));
-        if (needed.width() <= room.width() && needed.height() <= room.height()) return {};
-        return "needs " + std::to_string(needed.width()) + " x " + std::to_string(needed.height()) +
-               ", has " + std::to_string(room.width()) + " x " + std::to_string(room.height());
-    }
-    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
-        if (button->text().isEmpty()) return {};
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        const int needed = QFontMetrics(button->font()).horizontalAdvance(Painted(button->text())) + margin;
-        if (needed <= button->width()) return {};
-        return "needs " + std::to_string(needed) + " wide, has " + std::to_string(button->width());
-    }
-    if (qobject_cast<const QCheckBox*>(&control) != nullptr ||
-        qobject_cast<const QRadioButton*>(&control) != nullptr) {
-        const QSize needed = control.sizeHint();
-        if (needed.width() <= control.width()) return {};
-        return "needs " + std::to_string(needed.width()) + " wide, has " + std::to_string(control.width());
-    }
-    if (const auto* group = qobject_cast<const QGroupBox*>(&control)) {
-        const int indent = 2 * group->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, group);
-        const int needed = QFontMetrics(group->font()).horizontalAdvance(Painted(group->title())) + indent;
-        if (needed <= group->width()) return {};
-        return "title needs " + std::to_string(needed) + " wide, has " + std::to_string(group->width());
-    }
-    return {};
-}
-
-TEST(TemplateFit, EveryFixedTextFitsItsControl) {
+// Builds each template of the catalogue in turn, with its name as the trace.
+void ForEachDialog(const std::function<void(const TemplateDialog&)>& check) {
     OwnerModality modality;
     for (const ui::DialogTemplate* dialogTemplate : rtx::res::AllDialogTemplates()) {
         SCOPED_TRACE(dialogTemplate->name);
         SilentProcedure procedure;
-        TemplateDialog dialog(*dialogTemplate, procedure, DialogKind::Modal, modality, nullptr);
-        for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            EXPECT_EQ(Misfit(*control), "") << "control " << control->objectName().toStdString() << " \""
-                                            << ControlText(*control).toStdString() << "\"";
-        }
+        const TemplateDialog dialog(*dialogTemplate, procedure, DialogKind::Modal, modality, nullptr);
+        check(dialog);
     }
+}
+
+std::vector<const QWidget*> Controls(const TemplateDialog& dialog) {
+    const QList<QWidget*> children = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return {children.begin(), children.end()};
+}
+
+std::string Describe(const QWidget& control) {
+    return "control " + control.objectName().toStdString() + " \"" + ControlText(control).toStdString() +
+           "\"";
+}
+
+// Group boxes and shades are drawn behind the controls they frame.
+bool IsFrame(const QWidget& control) {
+    return qobject_cast<const QGroupBox*>(&control) != nullptr ||
+           control.metaObject() == &QFrame::staticMetaObject;
+}
+
+TEST(TemplateFit, EveryFixedTextFitsItsControl) {
+    ForEachDialog([](const TemplateDialog& dialog) {
+        for (const QWidget* control : Controls(dialog)) EXPECT_EQ(Misfit(*control), "") << Describe(*control);
+    });
+}
+
+TEST(TemplateFit, ControlsKeepClearOfEachOther) {
+    ForEachDialog([](const TemplateDialog& dialog) {
+        const std::vector<const QWidget*> controls = Controls(dialog);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (IsFrame(*controls[i])) continue;
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                if (IsFrame(*controls[j])) continue;
+                EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                    << Describe(*controls[i]) << " overlaps " << Describe(*controls[j]);
+            }
+        }
+    });
+}
+
+// A control in a group box stays inside its contents, below the line the
+// title breaks, so that the frame never runs through it.
+TEST(TemplateFit, GroupedControlsStayInsideTheFrame) {
+    ForEachDialog([](const TemplateDialog& dialog) {
+        const std::vector<const QWidget*> controls = Controls(dialog);
+        for (const QWidget* control : controls) {
+            const auto* group = qobject_cast<const QGroupBox*>(control);
+            if (group == nullptr) continue;
+            const QRect contents = group->contentsRect().translated(group->pos());
+            for (const QWidget* other : controls) {
+                if (IsFrame(*other) || !other->geometry().intersects(group->geometry())) continue;
+                EXPECT_TRUE(contents.contains(other->geometry()))
+                    << Describe(*other) << " crosses the frame of group box \""
+                    << group->title().toStdString() << "\"";
+            }
+        }
+    });
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "qt/backend_fixture.h"
+#include "qt/menu_action.h"
 
 namespace ui::qt {
 namespace {
 
 using namespace fixture;
+using rtx::test::FindAction;
 
 void DescribeMenu(const QList<QAction*>& actions, const std::string& prefix, Lines& lines) {
     for (const QAction* action : actions) {
@@ -21,16 +23,6 @@ void DescribeMenu(const QList<QAction*>& actions, const std::string& prefix, Lin
             lines.push_back(prefix + text + (action->isChecked() ? " [x]" : ""));
         }
     }
-}
-
-QAction* FindAction(const QList<QAction*>& actions, const QString& text) {
-    for (QAction* action : actions) {
-        if (action->text() == text) return action;
-        if (action->menu() != nullptr) {
-            if (QAction* found = FindAction(action->menu()->actions(), text)) return found;
-        }
-    }
-    return nullptr;
 }
 
 TEST_F(BackendTest, MenuBarShowsTheMenuData) {

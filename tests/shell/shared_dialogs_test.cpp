@@ -79,6 +79,35 @@ TEST(OneValueDialog, TextKindTakesThirtyNineCharactersUnchecked) {
     EXPECT_EQ(run.state.dialogs.textBuffer, std::string(39, 'x'));
 }
 
+// A formula longer than the parser takes is refused, not cut into another
+// formula: 20 x CH2 cut to 58 characters would weigh 19 x CH2 + C.
+TEST(FormulaDialogs, RefuseAFormulaLongerThanFiftyEightCharacters) {
+    std::string tooLong;
+    for (int i = 0; i < 20; ++i) tooLong += "CH2";
+    const std::string fits = tooLong.substr(0, 57);
+    const std::string refusal =
+        "message warning \"Formel-Eingabefehler !\" \" Formel zu lang (max. 58 Zeichen) ! \"";
+    struct Case {
+        const char* amount;  // the amount field of the dialog with one
+        std::function<void(State&)> run;
+    };
+    const Case cases[] = {
+        {"", [](State& state) { RunFormulaDialog(state, {}); }},
+        {"set 103 5\n", [](State& state) { RunFormulaAmountDialog(state, {}); }},
+    };
+    for (const Case& c : cases) {
+        DialogRun run("set 101 " + tooLong + "\n" + c.amount + "press 1\nshow dialog\nset 101 " + fits +
+                      "\npress 1\n");
+        c.run(run.state);
+        EXPECT_EQ(run.state.dialogs.currentFormula, fits);
+        const std::size_t refused = run.Transcript().find(refusal);
+        EXPECT_NE(refused, std::string::npos) << run.Transcript();
+        EXPECT_EQ(refused, run.Transcript().rfind(refusal));
+        EXPECT_NE(run.Transcript().find("| 101 edit \"" + tooLong + "\""), std::string::npos);
+        EXPECT_EQ(run.ExitStatus(), 0) << run.Transcript();
+    }
+}
+
 TEST(TwoValueDialog, AnEmptyUpperFieldIsZeroButTheLowerMustHoldSomething) {
     DialogRun run("set 101\nset 103    \npress 1\nset 103 2,5,1\npress 1\n");
     run.state.dialogs.thirdValue = 9.0;

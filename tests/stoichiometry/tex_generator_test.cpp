@@ -10,26 +10,36 @@ namespace {
 struct LinesCase {
     const char* name;
     std::string text;
-    std::vector<std::string> pieces;
+    std::vector<std::string> lines;
 };
 
-TEST(GeneratorLines, ReadsLinesInPiecesOfAtMost99Characters) {
-    const std::string ninetyNine(99, 'H');
+TEST(GeneratorLines, ReadsEachLineWhole) {
+    const std::string longLine = std::string(120, 'H') + "O";
     const LinesCase cases[] = {
         {"two lines", "H2\nO2\n", {"H2", "O2"}},
         {"last line without line end", "H2\nO2", {"H2", "O2"}},
-        {"empty lines stay as empty pieces", "H2\n\nO2\n", {"H2", "", "O2"}},
-        {"a line of exactly 99 characters", ninetyNine + "\nO2", {ninetyNine, "O2"}},
-        {"a longer line continues in the next piece", ninetyNine + "O2\n", {ninetyNine, "O2"}},
-        {"characters, not bytes",
-         std::string(98, 'H') + "\xC3\xA4" + "O\n",
-         {std::string(98, 'H') + "\xC3\xA4", "O"}},
+        {"empty lines stay", "H2\n\nO2\n", {"H2", "", "O2"}},
+        {"a line longer than 99 characters", longLine + "\nO2", {longLine, "O2"}},
         {"CR alone ends a line", "H2\rO2\r\n", {"H2", "O2"}},
         {"empty file", "", {}},
     };
     for (const LinesCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(GeneratorLines(c.text), c.pieces);
+        EXPECT_EQ(GeneratorLines(c.text), c.lines);
+    }
+}
+
+// A long line stays one equation: cut after 99 characters, the superscript
+// of the 17th ion would be torn between two blocks.
+TEST(GenerateTex, LongLineIsOneBlock) {
+    std::string ions;
+    for (int i = 0; i < 17; ++i) ions += "Fe<3+>";
+    const TexSettings settings{TexSize::Normal, TexFrame::None};
+    const GeneratorResult result = GenerateTex(ions + "\n", settings);
+    EXPECT_EQ(result.tex, TexBlock(ions, settings));
+    EXPECT_EQ(result.lastLine, ions.substr(0, kGeneratorLineChars));
+    if (testing::PdflatexInstalled()) {
+        EXPECT_TRUE(testing::CompilesWithPdflatex(result.tex, "LONG.TEX"));
     }
 }
 

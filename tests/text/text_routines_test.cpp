@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "support/double_compare.h"
 
 namespace rtx {
@@ -74,6 +77,17 @@ TEST(FormatNumber, HugeNegativeValueFitsTheTextBuffer) {
     const std::string text = FormatNumber(-1e300);
     EXPECT_LE(text.size(), 254u);
     EXPECT_EQ(text, "-1.0000E+300");
+}
+
+TEST(ExactNumber, ReadsBackAsTheSameDoubleAtEveryMagnitude) {
+    for (const double x : {0.1, -0.0, 1.0 / 3.0, -1.7976931348623157e308, 4.9406564584124654e-324, 1e21}) {
+        SCOPED_TRACE(x);
+        const std::string text = ExactNumber(x);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), x);
+        EXPECT_EQ(std::signbit(std::strtod(text.c_str(), nullptr)), std::signbit(x));
+    }
+    EXPECT_EQ(ExactNumber(0.1), "0.1");
+    EXPECT_EQ(ExactNumber(-2.5e-7), "-2.5e-07");
 }
 
 TEST(TextRoutines, RemoveBlanksAndCharacterLimits) {

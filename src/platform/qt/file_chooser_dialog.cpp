@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <string>
+#include <vector>
 
 #include "platform/qt/message_box_dialog.h"
 #include "platform/qt/owner_modality.h"
@@ -107,6 +109,20 @@ public:
         return index < 0 ? 0 : static_cast<std::size_t>(index);
     }
 
+    // A name ending in one of the offered types chooses that type, as a
+    // script's path does ("bild.png" a PNG); any other keeps the list's choice.
+    std::size_t FilterOfName(const QString& path) const {
+        std::vector<std::string> patterns{request_.pattern};
+        for (const ui::FileFilter& more : request_.moreFilters) patterns.push_back(more.pattern);
+        for (std::size_t i = 0; i < patterns.size() && patterns.size() > 1; ++i) {
+            const QString pattern = ToQString(patterns[i]);
+            if (pattern.startsWith(QStringLiteral("*.")) &&
+                path.endsWith(pattern.mid(1), Qt::CaseInsensitive))
+                return i;
+        }
+        return ChosenFilter();
+    }
+
 private:
     QStringList NameFilters() const {
         QStringList filters{nameFilter_};
@@ -162,7 +178,7 @@ std::optional<ui::ChosenFile> RunFileChooser(OwnerModality& modality, QWidget* o
     if (modality.Run(dialog, owner) != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
-    return ui::ChosenFile{ToUtf8(files.first()), dialog.ChosenFilter()};
+    return ui::ChosenFile{ToUtf8(files.first()), dialog.FilterOfName(files.first())};
 }
 
 }  // namespace ui::qt

@@ -38,6 +38,7 @@ std::optional<QByteArray> Svg(QSize size, const std::function<void(QPainter&)>& 
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(QStringLiteral("Retortix Kolbenstand"));  // not the toolkit's default title
     if (!PaintOn(generator, paint)) return std::nullopt;
     return bytes;
 }
