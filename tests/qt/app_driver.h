@@ -23,6 +23,11 @@ inline QWidget* ShownDialog(const QString& templateName) {
     return nullptr;
 }
 
+template <typename T>
+inline T* ControlOf(const QWidget& dialog, int id) {
+    return dialog.findChild<T*>(QString::number(id));
+}
+
 inline unsigned PixelAt(const ui::Image& image, int x, int y) {
     return image.pixels[static_cast<std::size_t>(y * image.width + x)] & 0xFFFFFFu;
 }

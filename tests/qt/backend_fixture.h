@@ -53,6 +53,7 @@
 #include "platform/ui/help.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
+#include "qt/app_driver.h"
 
 namespace ui::qt::fixture {
 
@@ -72,17 +73,8 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000
     return true;
 }
 
-inline QWidget* FindShown(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->objectName() == name) return widget;
-    }
-    return nullptr;
-}
-
-template <typename T>
-inline T* ControlOf(const QWidget& dialog, int id) {
-    return dialog.findChild<T*>(QString::number(id));
-}
+using rtx::test::ControlOf;
+using rtx::test::ShownDialog;
 
 // Runs the driver once the modal loop that the test starts next is up.
 inline void WhenShown(std::function<void()> driver) { QTimer::singleShot(0, qApp, std::move(driver)); }

@@ -99,13 +99,13 @@ TEST_F(BackendTest, ADialogBeneathAMessageBoxWaitsForTheAnswer) {
     procedure.onCommand = [&main](ui::DialogHandle& dialog, int id, ui::Notification) {
         if (id != 1) return;
         WhenShown([] {
-            if (QWidget* input = FindShown(QStringLiteral("TOY_INPUT"))) {
+            if (QWidget* input = ShownDialog(QStringLiteral("TOY_INPUT"))) {
                 auto* cancel = ControlOf<QAbstractButton>(*input, 2);
                 Click(*cancel, cancel->rect().center());
                 PressKey(*ControlOf<QLineEdit>(*input, 101), Qt::Key_Escape);
                 input->close();
             }
-            if (QWidget* box = FindShown(QStringLiteral("MessageBox"))) {
+            if (QWidget* box = ShownDialog(QStringLiteral("MessageBox"))) {
                 box->findChild<QPushButton*>()->click();
             }
         });
@@ -113,7 +113,7 @@ TEST_F(BackendTest, ADialogBeneathAMessageBoxWaitsForTheAnswer) {
         dialog.End(1);
     };
     WhenShown([] {
-        if (QWidget* input = FindShown(QStringLiteral("TOY_INPUT")))
+        if (QWidget* input = ShownDialog(QStringLiteral("TOY_INPUT")))
             ControlOf<QAbstractButton>(*input, 1)->click();
     });
     EXPECT_EQ(ui::RunModalDialog(InputDialog(), procedure, &main), 1);
@@ -130,7 +130,7 @@ TEST_F(BackendTest, ScreenshotShowsTheWindowsWithTheModalDialogOnTop) {
     QImage screen;
     QRect dialogArea;
     WhenShown([&] {
-        if (QWidget* dialog = FindShown(QStringLiteral("TOY_INPUT"))) dialogArea = dialog->geometry();
+        if (QWidget* dialog = ShownDialog(QStringLiteral("TOY_INPUT"))) dialogArea = dialog->geometry();
         screen = GrabScreen();
         procedure.handle->End(1);
     });

@@ -11,7 +11,7 @@ using namespace fixture;
 
 TEST_F(BackendTest, HelpIsShownFromItsStartInOneReusedWindow) {
     ui::ShowHelp("RTX_HELP/MESSWERT.HLP", "Meßwert-Fenster\r\nZeile 2\r\n");
-    QWidget* viewer = FindShown(QStringLiteral("HelpViewer"));
+    QWidget* viewer = ShownDialog(QStringLiteral("HelpViewer"));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Hilfe - RTX_HELP/MESSWERT.HLP"));
     auto* text = viewer->findChild<QPlainTextEdit*>();
@@ -21,7 +21,7 @@ TEST_F(BackendTest, HelpIsShownFromItsStartInOneReusedWindow) {
 
     text->moveCursor(QTextCursor::End);
     ui::ShowHelp("RTX_HELP/PSE.HLP", "PSE");
-    EXPECT_EQ(FindShown(QStringLiteral("HelpViewer")), viewer);
+    EXPECT_EQ(ShownDialog(QStringLiteral("HelpViewer")), viewer);
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Hilfe - RTX_HELP/PSE.HLP"));
     EXPECT_EQ(text->textCursor().position(), 0);
     viewer->close();

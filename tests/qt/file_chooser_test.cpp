@@ -30,7 +30,7 @@ protected:
     }
 
     static QFileDialog* ShownChooser() {
-        return qobject_cast<QFileDialog*>(FindShown(QStringLiteral("FileChooser")));
+        return qobject_cast<QFileDialog*>(ShownDialog(QStringLiteral("FileChooser")));
     }
     static QLineEdit& NameField(QFileDialog& dialog) {
         return *dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -103,7 +103,7 @@ TEST_F(FileChooserTest, SaveFiltersByATypedPatternAndAsksBeforeReplacing) {
         EXPECT_TRUE(dialog->isVisible()) << "a typed pattern names no file";
         filters = dialog->nameFilters();
         QTimer::singleShot(0, qApp, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(FindShown(QStringLiteral("MessageBox")))) {
+            if (auto* box = qobject_cast<QMessageBox*>(ShownDialog(QStringLiteral("MessageBox")))) {
                 question = box->text();
                 for (QAbstractButton* button : box->buttons()) {
                     if (button->text() == QStringLiteral("Nein")) button->click();

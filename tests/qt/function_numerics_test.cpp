@@ -24,14 +24,10 @@
 
 namespace {
 
+using rtx::test::ControlOf;
 using rtx::test::FindAction;
 using rtx::test::ShownDialog;
 using rtx::test::UserDriver;
-
-template <typename T>
-T* Control(const QWidget& dialog, int id) {
-    return dialog.findChild<T*>(QString::number(id));
-}
 
 class FunctionNumericsTest : public ::testing::Test {
 protected:
@@ -77,9 +73,9 @@ TEST_F(FunctionNumericsTest, TheRegressionLineFillsTheWorkpadList) {
     const UserDriver driver({[&] {
         QWidget* workpad = ShownDialog("ZPAD");
         if (workpad == nullptr) return false;
-        auto* list = Control<QListWidget>(*workpad, 110);
+        auto* list = ControlOf<QListWidget>(*workpad, 110);
         for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
-        Control<QAbstractButton>(*workpad, 1)->click();
+        ControlOf<QAbstractButton>(*workpad, 1)->click();
         return true;
     }});
     Trigger("&Lineare Regression");
@@ -101,9 +97,9 @@ TEST_F(FunctionNumericsTest, NewtonsDialogStartsWithItsPresetsAndReportsTheRoot)
         [&] {
             QWidget* input = ShownDialog("UMRECHNUNG");
             if (input == nullptr) return false;
-            start = Control<QLineEdit>(*input, 101)->text();
-            tolerance = Control<QLineEdit>(*input, 103)->text();
-            Control<QAbstractButton>(*input, 1)->click();
+            start = ControlOf<QLineEdit>(*input, 101)->text();
+            tolerance = ControlOf<QLineEdit>(*input, 103)->text();
+            ControlOf<QAbstractButton>(*input, 1)->click();
             return true;
         },
         [&] {

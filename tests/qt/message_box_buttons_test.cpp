@@ -70,7 +70,7 @@ TEST_F(BackendTest, MessageBoxesAskWithGermanButtons) {
         SCOPED_TRACE(c.name);
         QStringList texts;
         WhenShown([&] {
-            auto* box = qobject_cast<QMessageBox*>(FindShown(QStringLiteral("MessageBox")));
+            auto* box = qobject_cast<QMessageBox*>(ShownDialog(QStringLiteral("MessageBox")));
             if (box == nullptr) return;
             EXPECT_EQ(box->windowTitle(), QStringLiteral("No Data, no Fun !"));
             EXPECT_EQ(box->text(), QStringLiteral("Zu wenig Meßwertpaare <X,Y> vorhanden"));
@@ -117,7 +117,7 @@ TEST_F(BackendTest, WorkPostedByAPaintRunsAfterItAndWorkPostedMeanwhileWaitsForI
     QTimer answer;
     answer.setInterval(10);
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(FindShown(QStringLiteral("MessageBox")));
+        auto* box = qobject_cast<QMessageBox*>(ShownDialog(QStringLiteral("MessageBox")));
         if (box == nullptr) return;
         answer.stop();
         // Let the box's loop run a while: the repaint happens, the second work waits.

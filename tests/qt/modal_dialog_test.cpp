@@ -21,7 +21,7 @@ TEST_F(BackendTest, ModalDialogRoundTrip) {
     };
     bool driven = false;
     WhenShown([&] {
-        QWidget* dialog = FindShown(QStringLiteral("TOY_INPUT"));
+        QWidget* dialog = ShownDialog(QStringLiteral("TOY_INPUT"));
         if (dialog == nullptr) return procedure.handle->End(-1);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Formeleingabe"));
         EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
@@ -87,8 +87,8 @@ TEST_F(BackendTest, EnterEscapeAndTheCloseButtonPressDialogButtons) {
         ScriptedDialog procedure(log, "D");
         procedure.onInit = [&c](ui::DialogHandle& dialog) { dialog.SetEnabled(7, !c.disableFirst); };
         WhenShown([&] {
-            if (QWidget* dialog = FindShown(QStringLiteral("KEYS"))) c.act(*dialog);
-            EXPECT_TRUE(FindShown(QStringLiteral("KEYS")) != nullptr)
+            if (QWidget* dialog = ShownDialog(QStringLiteral("KEYS"))) c.act(*dialog);
+            EXPECT_TRUE(ShownDialog(QStringLiteral("KEYS")) != nullptr)
                 << "the procedure decides whether it ends";
             procedure.handle->End(5);
         });
@@ -233,7 +233,7 @@ TEST_F(BackendTest, ListsHoldEntriesAndSelectionsAndReportTheUsersChoice) {
         EXPECT_EQ(dialog.ListCount(122), 0);
     };
     WhenShown([&] {
-        QWidget* dialog = FindShown(QStringLiteral("LISTS"));
+        QWidget* dialog = ShownDialog(QStringLiteral("LISTS"));
         if (dialog != nullptr) {
             auto* list = ControlOf<QListWidget>(*dialog, 120);
             const QPoint item = list->visualItemRect(list->item(0)).center();
@@ -270,7 +270,7 @@ TEST_F(BackendTest, RadioButtonsGroupByGroupBoxAndCheckBoxesToggleThemselves) {
         dialog.SetChecked(301, true);
     };
     WhenShown([&] {
-        if (QWidget* dialog = FindShown(QStringLiteral("RADIO"))) {
+        if (QWidget* dialog = ShownDialog(QStringLiteral("RADIO"))) {
             ControlOf<QAbstractButton>(*dialog, 202)->click();
             ControlOf<QAbstractButton>(*dialog, 400)->click();
         }

@@ -21,14 +21,10 @@
 namespace {
 
 using rtx::test::CloseAboutBox;
+using rtx::test::ControlOf;
 using rtx::test::RunDeadline;
 using rtx::test::ShownDialog;
 using rtx::test::UserDriver;
-
-template <typename T>
-T* Control(const QWidget& dialog, int id) {
-    return dialog.findChild<T*>(QString::number(id));
-}
 
 TEST(MolarMassRoundTrip, FormulaDialogFillsTheWorkpadList) {
     auto state = std::make_unique<rtx::State>();
@@ -40,7 +36,7 @@ TEST(MolarMassRoundTrip, FormulaDialogFillsTheWorkpadList) {
         [] {
             QWidget* about = ShownDialog("DESIGN");
             if (about == nullptr) return false;
-            Control<QAbstractButton>(*about, 1)->click();
+            ControlOf<QAbstractButton>(*about, 1)->click();
             return true;
         },
         [&] {
@@ -51,18 +47,18 @@ TEST(MolarMassRoundTrip, FormulaDialogFillsTheWorkpadList) {
         [&] {
             QWidget* input = ShownDialog("MOLMASS_INPUT");
             if (input == nullptr) return false;
-            auto* edit = Control<QLineEdit>(*input, 101);
+            auto* edit = ControlOf<QLineEdit>(*input, 101);
             formulaPreset = edit->text();
             edit->setText("H2O");
-            Control<QAbstractButton>(*input, 1)->click();
+            ControlOf<QAbstractButton>(*input, 1)->click();
             return true;
         },
         [&] {
             QWidget* workpad = ShownDialog("ZPAD");
             if (workpad == nullptr) return false;
-            auto* list = Control<QListWidget>(*workpad, 110);
+            auto* list = ControlOf<QListWidget>(*workpad, 110);
             for (int i = 0; i < list->count(); ++i) workpadEntries << list->item(i)->text();
-            Control<QAbstractButton>(*workpad, 1)->click();
+            ControlOf<QAbstractButton>(*workpad, 1)->click();
             return true;
         },
         [&] {

@@ -14,6 +14,7 @@
 #include "numerics/cubic_spline.h"
 #include "platform/qt/app_window.h"
 #include "qt/app_driver.h"
+#include "qt/measured_pairs.h"
 #include "shell/state.h"
 
 namespace {
@@ -31,14 +32,7 @@ bool Blue(unsigned rgb) { return (rgb >> 16) < 0x40 && ((rgb >> 8) & 0xFF) < 0x4
 bool Black(unsigned rgb) { return rgb == 0x000000u; }
 
 void PutPairs(rtx::State& state) {
-    rtx::MeasurementTable& table = state.measurement;
-    for (std::size_t row = 1; row <= 5; ++row) {
-        table.x[row] = kX[row - 1];
-        table.y[row] = kY[row - 1];
-    }
-    table.count = 5;
-    table.hasY = true;
-    rtx::RecomputeRanges(table, state.plotView);
+    rtx::test::PutMeasuredPairs(state, kX, kY);
     state.plotSettings.showGrid = false;  // only the curve and the data inside the frame
 }
 

@@ -1,7 +1,7 @@
 // The plotter's picture export on the Qt backend: each further file type is
 // chosen in the export's file dialog by its filter with the name typed
-// without an ending, or by the typed ending alone, and the written file is checked by its header, its size and
-// its contents (pixels of the PNG, an element of the SVG, the PDF's mark).
+// without an ending, or by the typed ending alone, and the written file is checked by its header, its size
+// and its contents (pixels of the PNG, an element of the SVG, the PDF's mark).
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "measurement/plotter_commands.h"
 #include "platform/qt/app_window.h"
 #include "qt/app_driver.h"
+#include "qt/measured_pairs.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 
@@ -45,16 +46,9 @@ const Export kExports[] = {
     {QStringLiteral("Bitmap (*.BMP)"), QStringLiteral("plakat.png"), QStringLiteral("plakat.png")}};
 
 void PutPairs(rtx::State& state) {
-    rtx::MeasurementTable& table = state.measurement;
-    const double x[] = {1, 4, 9};
-    const double y[] = {2, 8, 5};
-    for (std::size_t row = 1; row <= 3; ++row) {
-        table.x[row] = x[row - 1];
-        table.y[row] = y[row - 1];
-    }
-    table.count = 3;
-    table.hasY = true;
-    rtx::RecomputeRanges(table, state.plotView);
+    constexpr double kX[] = {1, 4, 9};
+    constexpr double kY[] = {2, 8, 5};
+    rtx::test::PutMeasuredPairs(state, kX, kY);
 }
 
 QByteArray Contents(const QString& path) {

@@ -14,6 +14,7 @@
 #include "measurement/plot_axis.h"
 #include "platform/qt/app_window.h"
 #include "qt/app_driver.h"
+#include "qt/measured_pairs.h"
 #include "shell/registry.h"
 #include "shell/state.h"
 
@@ -30,16 +31,9 @@ using rtx::test::UserDriver;
 bool Black(unsigned rgb) { return rgb == 0x000000u; }
 
 void PutPairs(rtx::State& state) {
-    rtx::MeasurementTable& table = state.measurement;
-    const double x[] = {1, 4, 9};
-    const double y[] = {2, 8, 5};
-    for (int row = 1; row <= 3; ++row) {
-        table.x[static_cast<std::size_t>(row)] = x[row - 1];
-        table.y[static_cast<std::size_t>(row)] = y[row - 1];
-    }
-    table.count = 3;
-    table.hasY = true;
-    rtx::RecomputeRanges(table, state.plotView);
+    constexpr double kX[] = {1, 4, 9};
+    constexpr double kY[] = {2, 8, 5};
+    rtx::test::PutMeasuredPairs(state, kX, kY);
 }
 
 TEST(PlotWindowQt, AxesAndCrossesArePaintedWhereTheMappingPutsThem) {

@@ -22,13 +22,6 @@
 namespace ui::qt {
 namespace {
 
-class SilentProcedure final : public ui::DialogProcedure {
-public:
-    std::string_view Name() const override { return "CHECK"; }
-    void OnInit(ui::DialogHandle&) override {}
-    void OnCommand(ui::DialogHandle&, int, ui::Notification) override {}
-};
-
 struct RunTimeText {
     int id;
     std::string text;

@@ -19,13 +19,6 @@
 namespace ui::qt {
 namespace {
 
-class SilentProcedure final : public ui::DialogProcedure {
-public:
-    std::string_view Name() const override { return "CHECK"; }
-    void OnInit(ui::DialogHandle&) override {}
-    void OnCommand(ui::DialogHandle&, int, ui::Notification) override {}
-};
-
 // Builds each template of the catalogue in turn, with its name as the trace.
 void ForEachDialog(const std::function<void(const TemplateDialog&)>& check) {
     OwnerModality modality;
