@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "text/line_reader.h"
+#include "text/windows1252.h"
 
 namespace rtx {
 namespace {
@@ -21,15 +22,17 @@ static_assert(kNamesAt == kRatesAt + kMaxReactions * 8);
 static_assert(kStoichiometryAt == kNamesAt + kMaxSpecies * kNameSlot);
 static_assert(kDgsFileBytes == kStoichiometryAt + kMaxSpecies * kMaxReactions);
 
+// One byte a character, so that the limits in characters are limits of the slots.
 void PutText(std::string& bytes, std::size_t at, std::string_view text, std::size_t slot) {
-    const std::size_t length = text.size() < slot ? text.size() : slot;
-    bytes.replace(at, length, text.substr(0, length));
+    const std::string encoded = EncodeWindows1252(text);
+    const std::size_t length = encoded.size() < slot ? encoded.size() : slot;
+    bytes.replace(at, length, encoded.substr(0, length));
 }
 
 // Up to the first NUL, and never more than limit bytes of the slot.
 std::string TakeText(std::string_view bytes, std::size_t at, std::size_t limit) {
     const std::string_view slot = bytes.substr(at, limit);
-    return std::string(slot.substr(0, slot.find('\0')));
+    return DecodeWindows1252(slot.substr(0, slot.find('\0')));
 }
 
 void PutDouble(std::string& bytes, std::size_t at, double value) {

@@ -9,6 +9,7 @@
 #include "resources/reaction_dialogs.h"
 #include "shell/centre_dialog.h"
 #include "shell/input_dialog.h"
+#include "shell/shared_dialogs.h"
 #include "text/text_routines.h"
 
 namespace rtx {
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kEscape = 2;
 constexpr std::size_t kRateInputChars = 30;
+// Blanks are removed before the text is checked, so the field may hold more than a reaction.
+constexpr std::size_t kReactionInputChars = 255;
 constexpr const char* kRatePreset = "1";
 
 class ReactionStartDialog final : public ui::DialogProcedure {
@@ -96,9 +99,12 @@ private:
 
     // A refused text stays in the field to be mended.
     void Insert(ui::DialogHandle& dialog) {
+        const std::optional<std::string> typed =
+            TextWithin(dialog, res::kReactionTextEdit, kReactionInputChars);
         const InsertOutcome outcome =
-            InsertElementaryReaction(system_, dialog.Text(res::kReactionTextEdit, kMaxReactionChars),
-                                     dialog.Text(res::kReactionRateEdit, kRateInputChars), editing_);
+            typed ? InsertElementaryReaction(system_, *typed,
+                                             dialog.Text(res::kReactionRateEdit, kRateInputChars), editing_)
+                  : TooLongReactionText();
         if (outcome.message) {
             ShowNumericMessage(owner_, *outcome.message);
             dialog.SetFocus(res::kReactionTextEdit);

@@ -77,12 +77,14 @@ ReactionCheck CheckElementaryReaction(std::string_view text, std::string_view kT
     return check;
 }
 
+InsertOutcome TooLongReactionText() { return {false, InputError("Keine korrekte Elementarreaktion !")}; }
+
 InsertOutcome InsertElementaryReaction(ReactionSystem& system, std::string text, std::string_view kText,
                                        std::optional<int> editing) {
     RemoveBlanks(text);
     const ReactionCheck check = CheckElementaryReaction(text, kText);
     if (check.code != 0) return {false, check.message};
-    if (CharCount(text) > kMaxReactionChars) return {false, InputError("Keine korrekte Elementarreaktion !")};
+    if (CharCount(text) > kMaxReactionChars) return TooLongReactionText();
     const int count = ReactionCount(system);
     const bool replacing = editing && *editing >= 0 && *editing < count;
     if (!replacing && count >= kMaxReactions) return {false, InputError("Max. 16 Elementarreaktionen !")};

@@ -52,14 +52,18 @@ ReactionCheck CheckElementaryReaction(std::string_view text, std::string_view kT
 // The rate constant of the k field: the number at its start, 0 without one.
 double ReactionRateConstant(std::string_view kText);
 
-// The edit dialog's "ER einfügen": blanks removed, checked, then stored in
-// place of the entry being edited (editing) or appended. Refuses a 17th
-// reaction and a reaction that would bring a 17th species; on a refusal the
-// system is unchanged and the message is shown with the dialog kept.
 struct InsertOutcome {
     bool inserted = false;
     std::optional<NumericMessage> message;
 };
+
+// The refusal of a reaction text longer than a slot holds.
+InsertOutcome TooLongReactionText();
+
+// The edit dialog's "ER einfügen": blanks removed, checked, then stored in
+// place of the entry being edited (editing) or appended. Refuses a 17th
+// reaction and a reaction that would bring a 17th species; on a refusal the
+// system is unchanged and the message is shown with the dialog kept.
 InsertOutcome InsertElementaryReaction(ReactionSystem& system, std::string text, std::string_view kText,
                                        std::optional<int> editing);
 

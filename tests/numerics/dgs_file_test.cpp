@@ -68,6 +68,21 @@ TEST(DgsLayout, RoundTripsEveryField) {
     EXPECT_EQ(SpeciesCount(*load.system), 4);
 }
 
+// Names are limited in characters, so the slots hold one byte a character:
+// a ten-letter name with umlauts fills its slot and reads back whole.
+TEST(DgsLayout, StoresLettersBeyondAsciiOneByteEach) {
+    ReactionSystem system;
+    system.reactions[0] = {"Äthanol123+B=Öl", 1.0};
+    ASSERT_FALSE(DeriveSpecies(system));
+    const std::string bytes = EncodeReactionSystem(system);
+    EXPECT_EQ(bytes.substr(1248, 10), "\xC4thanol123");
+    const DgsLoad load = DecodeReactionSystem(bytes);
+    ASSERT_TRUE(load.system) << load.refusal->text;
+    EXPECT_EQ(load.system->reactions[0].text, "Äthanol123+B=Öl");
+    EXPECT_EQ(load.system->species[0], "Äthanol123");
+    EXPECT_EQ(load.system->species[2], "Öl");
+}
+
 TEST(DgsLayout, TerminatesFullSlotsAndEndsListsAtTheFirstEmptyEntry) {
     const std::string example = EncodeReactionSystem(Example());
     // A text slot without terminator is read to its 69th byte: the 70th, a
