@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numeric>
 
 #include "numerics/f_distribution.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr const char* kTooFewSeries = "Mindestens 2 Meßreihen nötig !";
 constexpr const char* kTooFewValues = "Mindestens 2 Werte pro Meßreihe nötig !";
 constexpr const char* kZeroVariance = "Varianz = 0, Test nicht möglich !";
+constexpr const char* kOutOfRange = "Zahlenbereich überschritten, Test nicht möglich !";
 
 NumericMessage StatisticsError(const char* text) { return {text, kStatisticsErrorTitle, MessageIcon::Error}; }
 
@@ -23,6 +25,12 @@ StatisticsReport Refused(NumericMessage message) {
     StatisticsReport report;
     report.refusal = std::move(message);
     return report;
+}
+
+// Values near the ends of the number range overflow the sums of squares;
+// a decision taken on an infinite or undefined figure would be no decision.
+bool AllFinite(std::initializer_list<double> figures) {
+    return std::all_of(figures.begin(), figures.end(), [](double x) { return std::isfinite(x); });
 }
 
 StatisticsReport Reported(std::string title, std::vector<std::string> lines) {
@@ -107,6 +115,7 @@ StatisticsReport QTest(std::span<const double> x, double number, Confidence conf
     const double suspect = x[*index];
     const double q = std::fabs(suspect - QTestNeighbour(WithoutValue(x, *index), suspect)) / range;
     const double critical = QTestCriticalValue(confidence, static_cast<int>(x.size()));
+    if (!AllFinite({range, q})) return Refused(StatisticsError(kOutOfRange));
     return Reported(
         "Q-Test (Ausreißer-Test n <= 10)",
         {"Q-Wert   = " + Fixed2Stripped(q),
@@ -126,6 +135,7 @@ StatisticsReport OutlierTest(std::span<const double> x, double number) {
     const std::vector<double> others = WithoutValue(x, *index);
     const double mean = Mean(others);
     const double deviation = std::sqrt(SampleVariance(others));
+    if (!AllFinite({mean, deviation, x[*index] - mean})) return Refused(StatisticsError(kOutOfRange));
     const bool within = std::fabs(x[*index] - mean) <= 4.0 * deviation;
     return Reported("Ausreißer-Test n > 10)",
                     {"Zu prüfender X-Wert = " + Fixed2Stripped(x[*index]), " ",
@@ -144,6 +154,7 @@ StatisticsReport TTest(std::span<const double> first, std::span<const double> se
     if (pooled == 0.0) return Refused(StatisticsError(kZeroVariance));
     const double t = std::fabs(Mean(first) - Mean(second)) / std::sqrt(pooled * (1.0 / n1 + 1.0 / n2));
     const double critical = StudentTwoSidedQuantile(Probability(confidence), degrees);
+    if (!AllFinite({pooled, t})) return Refused(StatisticsError(kOutOfRange));
     return Reported("t-Test für Mittelwerte",
                     {"t-Wert   = " + Fixed2Stripped(t),
                      Format("t(P=%2u%%) = ", Percent(confidence)) + Fixed2Stripped(critical)});
@@ -157,6 +168,7 @@ StatisticsReport FTest(std::span<const double> first, std::span<const double> se
     const double smaller = firstLarger ? v2 : v1;
     if (smaller == 0.0) return Refused(StatisticsError(kZeroVariance));
     const double f = (firstLarger ? v1 : v2) / smaller;
+    if (!AllFinite({v1, v2, f})) return Refused(StatisticsError(kOutOfRange));
     const double numeratorDegrees = static_cast<double>((firstLarger ? first : second).size() - 1);
     const double denominatorDegrees = static_cast<double>((firstLarger ? second : first).size() - 1);
     // F is the larger variance over the smaller: each tail holds (1 − P)/2.
@@ -192,6 +204,7 @@ StatisticsReport BartlettTest(std::span<const std::vector<double>> series, Bartl
         std::any_of(series.begin(), series.end(), [](const auto& s) { return SampleVariance(s) == 0.0; });
     if (anyConstant) return Refused(StatisticsError(kZeroVariance));
     const BartlettFigures figures = BartlettStatistic(series);
+    if (!AllFinite({figures.chiSquare, figures.correction})) return Refused(StatisticsError(kOutOfRange));
     double chiSquare = figures.chiSquare;
     const double critical = ChiSquareCriticalValue(confidence, static_cast<int>(series.size()) - 1);
     std::vector<std::string> lines = {
@@ -227,6 +240,7 @@ StatisticsReport AnalysisOfVariance(std::span<const std::vector<double>> series,
     const double withinMean = within / withinDegrees;
     if (withinMean == 0.0) return Refused(StatisticsError(kZeroVariance));
     const double f = betweenMean / withinMean;
+    if (!AllFinite({between, within, between + within, f})) return Refused(StatisticsError(kOutOfRange));
     const double critical = FQuantile(Probability(confidence), betweenDegrees, withinDegrees);
     return Reported(
         "Einfache Varianzanalyse",
@@ -256,6 +270,7 @@ StatisticsReport CorrelationCoefficient(std::span<const double> x, std::span<con
     }
     if (xx == 0.0 || yy == 0.0) return Refused(StatisticsError(kZeroVariance));
     const double r = xy / std::sqrt(xx * yy);
+    if (!AllFinite({xx, yy, xy, r})) return Refused(StatisticsError(kOutOfRange));
     return Reported("Korrelations-Koeffizient",
                     {"Bravais-Pearson-Korrelationskoeffizient :", " ", "r = " + FormatNumber(r)});
 }
@@ -274,6 +289,7 @@ StatisticsReport DetectionLimit(std::span<const double> blanks, double parallelC
     const double mean = Mean(blanks);
     const double deviation = std::sqrt(SampleVariance(blanks));
     const double limit = 3.0 * deviation / (std::sqrt(np) * sensitivity);
+    if (!AllFinite({mean, deviation, limit})) return Refused(StatisticsError(kOutOfRange));
     return Reported("Nachweisgrenze bestimmen",
                     {"Mittelwert der Blindwerte   = " + FormatNumber(mean),
                      "Standardabw. der Blindwerte = " + FormatNumber(deviation), " ",

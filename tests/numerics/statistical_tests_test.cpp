@@ -341,5 +341,33 @@ TEST(StatisticalTests, RefuseDegenerateInput) {
     EXPECT_FALSE(CheckBlankValues(2));
 }
 
+// Values the readers take, but whose squares overflow: no test may decide
+// on an infinite or undefined statistic.
+TEST(StatisticalTests, RefuseValuesBeyondTheNumberRange) {
+    struct Case {
+        const char* name;
+        StatisticsReport report;
+    };
+    const Series huge = {1e200, 3e200, 2e200};
+    const Series hugeToo = {5e200, 4e200, 7e200};
+    const Series spread = {-1.5e308, 1.5e308, 0, 1};
+    Series elevenHuge(11, 1e200);
+    elevenHuge[3] = 9e200;
+    const Case cases[] = {
+        {"Q-test range", QTest(spread, 1, Confidence::P90)},
+        {"outlier test", OutlierTest(elevenHuge, 1)},
+        {"t-test", TTest(huge, hugeToo, Confidence::P95)},
+        {"F-test", FTest(huge, hugeToo, Confidence::P95)},
+        {"Bartlett", BartlettTest(std::vector<Series>{huge, hugeToo}, BartlettConfidence::P950)},
+        {"analysis of variance", AnalysisOfVariance(std::vector<Series>{huge, hugeToo}, Confidence::P95)},
+        {"correlation", CorrelationCoefficient(huge, hugeToo, true)},
+        {"detection limit", DetectionLimit(huge, 3, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRefused(c.report, "Zahlenbereich überschritten, Test nicht möglich !", "Statistik-Fehler");
+    }
+}
+
 }  // namespace
 }  // namespace rtx
