@@ -98,7 +98,7 @@ void RungeKuttaFehlbergCommand(State& state, ui::Window* owner) {
     if (!steps || !OdePasses(owner, CheckStepRange(steps->upper, steps->lower))) return;
     const std::optional<OdePair> start =
         ReadOdePair(state, owner, kRkfDialogTitle, kInitialLabel, kToleranceLabel, kOdeTolerancePreset);
-    if (!start) return;
+    if (!start || !OdePasses(owner, CheckTolerance(start->lower))) return;
     Conclude(state, owner,
              SolveRungeKuttaFehlberg(state.numerics.functionParser, bounds->upper, bounds->lower,
                                      steps->upper, steps->lower, start->upper, start->lower),

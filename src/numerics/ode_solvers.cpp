@@ -64,6 +64,11 @@ std::optional<NumericMessage> CheckStepRange(double hmax, double hmin) {
     return std::nullopt;
 }
 
+std::optional<NumericMessage> CheckTolerance(double tol) {
+    if (!(tol > 0.0)) return Error("Fehlertoleranz muss größer 0 sein !", "Eingabe-Fehler");
+    return std::nullopt;
+}
+
 std::optional<NumericMessage> CheckStiffIntervals(int n) {
     if (n < 1) return Error("Mindestens 1 Teilintervall !", kStiffTitle);
     return std::nullopt;

@@ -37,6 +37,9 @@ std::optional<NumericMessage> CheckOdeBounds(double a, double b, const char* tit
 // 500 or more intervals do not fit the table; fewer than one leave no step.
 std::optional<NumericMessage> CheckRk4Intervals(int n);
 std::optional<NumericMessage> CheckStepRange(double hmax, double hmin);
+// The step control accepts a step only when its error estimate is within
+// TOL: with none above 0 it would never accept one and never stop.
+std::optional<NumericMessage> CheckTolerance(double tol);
 std::optional<NumericMessage> CheckStiffIntervals(int n);
 
 struct OdeSolution {

@@ -64,6 +64,13 @@ TEST(OdeInputChecks, RefuseBoundsIntervalsAndStepRanges) {
         EXPECT_EQ(refusal->title, "Eingabe-Fehler");
     }
     EXPECT_FALSE(CheckStepRange(0.25, 0.25));
+    for (double tol : {0.0, -1e-3, std::nan("")}) {
+        const auto refusal = CheckTolerance(tol);
+        ASSERT_TRUE(refusal) << tol;
+        EXPECT_EQ(refusal->text, "Fehlertoleranz muss größer 0 sein !");
+        EXPECT_EQ(refusal->title, "Eingabe-Fehler");
+    }
+    EXPECT_FALSE(CheckTolerance(1e-12));
 }
 
 TEST(RungeKutta4, MatchesTheVectors) {
