@@ -1,6 +1,6 @@
 // The reaction-system file reader on arbitrary bytes: fewer than 1664 bytes
 // are refused; an accepted file has texts of at most 69 and names of at most
-// 10 bytes, names only listed species, writes back to a file that reads the
+// 10 characters, names only listed species, writes back to a file that reads the
 // same, and lists and integrates without passing the workpad's width.
 
 #include <cstddef>
@@ -35,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!load.system) return 0;
     const rtx::ReactionSystem& system = *load.system;
     for (const auto& reaction : system.reactions)
-        fuzz::Require(reaction.text.size() <= rtx::kMaxReactionChars);
-    for (const std::string& name : system.species) fuzz::Require(name.size() <= rtx::kMaxSpeciesChars);
+        fuzz::Require(rtx::CharCount(reaction.text) <= rtx::kMaxReactionChars);
+    for (const std::string& name : system.species)
+        fuzz::Require(rtx::CharCount(name) <= rtx::kMaxSpeciesChars);
 
     const std::string written = rtx::EncodeReactionSystem(system);
     fuzz::Require(written.size() == rtx::kDgsFileBytes);

@@ -101,7 +101,8 @@ OdeSolution SolveRungeKuttaFehlberg(FunctionParser& parser, double a, double b, 
     OdeSolution solution = StartAt(a, y0);
     double t = a;
     double w = y0;
-    double h = hmax;
+    // The first step is kept within the interval like every later one.
+    double h = hmax < b - a ? hmax : b - a;
     while (t < b && RowCount(solution) < kOdeMaxRows) {
         const double k1 = h * f(t, w);
         const double k2 = h * f(t + h / 4.0, w + k1 / 4.0);

@@ -136,6 +136,10 @@ TEST(RungeKuttaFehlberg, ReachingTheEndComesBeforeTheMinimalStep) {
     const OdeSolution solution = SolveRungeKuttaFehlberg(parser, 0, 2, 0.25, 0.1, 0.5, 1e-5);
     ExpectSolved(solution);
     EXPECT_DOUBLE_EQ(solution.x.back(), 2.0);
+    // An interval shorter than hmax is not overstepped by the first step.
+    const OdeSolution shorter = SolveRungeKuttaFehlberg(parser, 0, 0.1, 0.25, 0.01, 0.5, 1e-5);
+    ExpectSolved(shorter);
+    EXPECT_DOUBLE_EQ(shorter.x.back(), 0.1);
 }
 
 TEST(RungeKuttaFehlberg, StopsBelowTheMinimalStepAndAfter500Rows) {
