@@ -4,8 +4,10 @@
 #include "shell/parameter_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -131,6 +133,17 @@ TEST_F(ParameterFileTest, WithoutAFileEverySettingTakesItsDefault) {
     EXPECT_EQ(state->measurement.yFormat, DisplayFormat::Fixed2);
     EXPECT_EQ(state->measurement.xMax, 0.0);
     EXPECT_EQ(state->matrix.cellFormat, 3);
+}
+
+// A pipe in place of the file would block the start until someone wrote to it.
+TEST_F(ParameterFileTest, APipeInPlaceOfTheFileIsNotRead) {
+    ASSERT_EQ(mkfifo(File().c_str(), 0600), 0) << std::strerror(errno);
+    auto state = std::make_unique<State>();
+    state->shell.programFolder = Home();
+    ApplyParameters(*state, Changed());
+    ReadParameterFile(*state);
+    EXPECT_EQ(state->plotSettings.graphType, 1);
+    EXPECT_EQ(state->plotView.view.xMin, -10.0);
 }
 
 TEST_F(ParameterFileTest, AShortFileFillsOnlyTheFieldsItHoldsCompletely) {
