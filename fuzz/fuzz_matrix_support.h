@@ -25,12 +25,6 @@ namespace fuzz {
 
 inline constexpr std::size_t kLargestMatrixInput = 1 << 20;
 
-// A value read back from its written text: the same when finite, else 0
-// (the written INF and NAN are no numbers to the reader).
-inline bool SameAfterRoundTrip(double original, double back) {
-    return std::isfinite(original) ? back == original : back == 0.0;
-}
-
 inline void RequireFinite(bool ok, double value) { Require(!ok || std::isfinite(value)); }
 
 inline void RunEveryCalculation(const rtx::MatrixStore& store) {
@@ -75,14 +69,17 @@ inline void CheckMatrixFile(const std::uint8_t* data, std::size_t size, rtx::Mat
     const rtx::MatrixFileContents read = rtx::ParseMatrixFile(bytes, kind);
     Require(read.matrixRows >= 1 && read.matrixRows <= 9 && read.matrixColumns <= 10);
     if (kind == rtx::MatrixFileKind::System) Require(read.matrixColumns == 10);
+    if (read.beyondRange) return;  // refused by the reader
 
     rtx::MatrixStore store;
     rtx::ApplyMatrixFile(store, read);
     const rtx::MatrixFileContents back = rtx::ParseMatrixFile(rtx::MatrixFileText(store, kind), kind);
     for (int row = 1; row <= rtx::kMatrixSize; ++row) {
         for (int column = 1; column <= rtx::kMatrixSize; ++column)
-            Require(SameAfterRoundTrip(store.matrixA[row][column], back.matrixA[row][column]));
-        if (kind == rtx::MatrixFileKind::System) Require(SameAfterRoundTrip(store.rhs[row], back.rhs[row]));
+            Require(std::isfinite(store.matrixA[row][column]) &&
+                    back.matrixA[row][column] == store.matrixA[row][column]);
+        if (kind == rtx::MatrixFileKind::System)
+            Require(std::isfinite(store.rhs[row]) && back.rhs[row] == store.rhs[row]);
     }
     RunEveryCalculation(store);
 }

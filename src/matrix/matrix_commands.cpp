@@ -101,11 +101,18 @@ void LoadFile(State& state, ui::Window* owner, MatrixFileKind kind) {
         ChooseFile(state, owner, FileDialogMode::Open, system ? kSystemPattern : kMatrixPattern,
                    system ? kSystemFilter : kMatrixFilter);
     if (!path) return;
-    if (ReadMatrixFile(*path, kind, state.matrix) != MatrixFileResult::Done) {
-        ui::MessageBox(owner, "Datei konnte nicht geöffnet werden", "Dateifehler", ui::Icon::Warning);
-        return;
+    switch (ReadMatrixFile(*path, kind, state.matrix)) {
+        case MatrixFileResult::Done:
+            ResetView(state, owner);
+            return;
+        case MatrixFileResult::BeyondRange:
+            ui::MessageBox(owner, "Datei fehlerhaft: Zahl zu groß", "Dateifehler", ui::Icon::Warning);
+            return;
+        case MatrixFileResult::NotOpened:
+        case MatrixFileResult::NotSaved:
+            ui::MessageBox(owner, "Datei konnte nicht geöffnet werden", "Dateifehler", ui::Icon::Warning);
+            return;
     }
-    ResetView(state, owner);
 }
 
 void SaveMatrixFile(State& state, ui::Window* owner, MatrixFileKind kind) {

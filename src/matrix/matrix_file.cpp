@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "matrix/matrix_extent.h"
@@ -34,7 +35,9 @@ public:
                 line.substr(start, end == std::string_view::npos ? line.size() - start : end - start);
             if (end == std::string_view::npos && text.empty()) break;  // nothing after the last ";"
             ++field;
-            cells_[rows_][field] = ParseNumber(text).value;
+            const double value = ParseNumber(text).value;
+            beyondRange_ = beyondRange_ || !std::isfinite(value);
+            cells_[rows_][field] = value;
             if (end == std::string_view::npos) break;
             start = end + 1;
         }
@@ -44,6 +47,7 @@ public:
 
     MatrixFileContents Contents() const {
         MatrixFileContents contents;
+        contents.beyondRange = beyondRange_;
         for (int row = 1; row <= rows_; ++row)
             for (int column = 1; column <= kMatrixSize; ++column)
                 contents.matrixA[row][column] = cells_[row][column];
@@ -68,6 +72,7 @@ private:
     int rows_ = 0;
     int fields_ = 0;   // of the last row taken
     int longest_ = 0;  // fields of the longest row
+    bool beyondRange_ = false;
 };
 
 std::string Number(double value) {
@@ -138,7 +143,9 @@ MatrixFileResult ReadMatrixFile(const std::string& path, MatrixFileKind kind, Ma
         continuation = reader.LastLineCut();
     }
     if (reader.Failed()) return MatrixFileResult::NotOpened;
-    ApplyMatrixFile(store, rows.Contents());
+    const MatrixFileContents contents = rows.Contents();
+    if (contents.beyondRange) return MatrixFileResult::BeyondRange;
+    ApplyMatrixFile(store, contents);
     return MatrixFileResult::Done;
 }
 

@@ -6,7 +6,9 @@
 // Reading takes up to 9 rows from lines that contain ";", each line cut to
 // its first 299 characters; a field is the text between ";" (an empty one is
 // 0, one after a last ";" does not count) and at most ten fields are taken.
-// A field is read as far as it is a number (a decimal comma counts).
+// A field is read as far as it is a number (a decimal comma counts); a
+// number beyond the range of a double makes the whole file refused, as it
+// could be neither computed with nor written back.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,7 @@ struct MatrixFileContents {
     ColumnVector rhs{};
     std::uint8_t matrixRows = 1;
     std::uint8_t matrixColumns = 0;
+    bool beyondRange = false;  // a field overflowed: the file is not to be taken
 };
 
 MatrixFileContents ParseMatrixFile(std::string_view text, MatrixFileKind kind);
@@ -40,9 +43,10 @@ std::string MatrixFileText(const MatrixStore& store, MatrixFileKind kind);
 // A, b and the shown block replaced by the file's.
 void ApplyMatrixFile(MatrixStore& store, const MatrixFileContents& contents);
 
-enum class MatrixFileResult { Done, NotOpened, NotSaved };
+enum class MatrixFileResult { Done, NotOpened, BeyondRange, NotSaved };
 
-// Reads the whole file before the store changes: a failed read leaves it.
+// Reads the whole file before the store changes: a failed or refused read
+// leaves it.
 MatrixFileResult ReadMatrixFile(const std::string& path, MatrixFileKind kind, MatrixStore& store);
 MatrixFileResult WriteMatrixFile(const std::string& path, MatrixFileKind kind, const MatrixStore& store);
 

@@ -110,6 +110,20 @@ TEST(ParseMatrixFileTest, RowsFieldsAndTheRightHandSide) {
     }
 }
 
+TEST(ParseMatrixFileTest, ANumberBeyondTheRangeIsFlagged) {
+    // Written back it would be "INF", which reads as 0.
+    for (const char* text : {"1;1e999;3\n", "-1E400;2\n", "1;2\n3;4;-1e999\n"}) {
+        EXPECT_TRUE(ParseMatrixFile(text, MatrixFileKind::System).beyondRange) << text;
+        EXPECT_TRUE(ParseMatrixFile(text, MatrixFileKind::Matrix).beyondRange) << text;
+    }
+    // An underflow is 0, the largest double and fields that are not read are no overflow.
+    const MatrixFileContents small =
+        ParseMatrixFile("1e-999;1.7976931348623157E+308;3;4;5;6;7;8;9;10;1e999\n", MatrixFileKind::System);
+    EXPECT_FALSE(small.beyondRange);
+    EXPECT_EQ(small.matrixA[1][1], 0.0);
+    EXPECT_EQ(small.matrixA[1][2], 1.7976931348623157E+308);
+}
+
 TEST(ParseMatrixFileTest, TakesNineRowsAndCutsLongLines) {
     std::string text;
     for (int i = 1; i <= 12; ++i) text += std::to_string(i) + ";1\n";
@@ -157,6 +171,12 @@ TEST_F(MatrixFileOnDiskTest, FailuresLeaveStoreAndFile) {
     EXPECT_EQ(ReadMatrixFile(folder_.string(), MatrixFileKind::System, unchanged),
               MatrixFileResult::NotOpened);
     EXPECT_EQ(unchanged.matrixA, store.matrixA);
+
+    std::ofstream(Path("big.lgs")) << "1e999;2\r\n";
+    EXPECT_EQ(ReadMatrixFile(Path("big.lgs"), MatrixFileKind::System, unchanged),
+              MatrixFileResult::BeyondRange);
+    EXPECT_EQ(unchanged.matrixA, store.matrixA);
+    EXPECT_EQ(unchanged.rhs, store.rhs);
 
     EXPECT_EQ(WriteMatrixFile(Path("no/such/folder.lgs"), MatrixFileKind::System, store),
               MatrixFileResult::NotSaved);
