@@ -26,6 +26,7 @@ HadamardResult HadamardCondition(const MatrixCells& a) {
     // The determinant is the product of the pivots; a singular matrix
     // (a zero row among them) has KH = 0.
     const LuDecomposition lu = DecomposeLu(a, *n);
+    if (lu.overflowed) return {MatrixStatus::NotRepresentable, 0.0};
     if (lu.singular) return {MatrixStatus::Ok, 0.0};
     // Pivot and row length in turn, so that neither product can overflow.
     double kh = 1.0;

@@ -19,6 +19,10 @@ SolveResult SolveMatrixSystem(const MatrixStore& store) {
         return result;
     }
     const LuDecomposition lu = DecomposeLu(store.matrixA, *n);
+    if (lu.overflowed) {
+        result.status = MatrixStatus::NotRepresentable;
+        return result;
+    }
     if (lu.singular) {
         result.status = MatrixStatus::Singular;
         return result;
@@ -33,6 +37,7 @@ DeterminantResult Determinant(const MatrixCells& a) {
     if (!n) return {MatrixStatus::NotSquare, 0.0};
     if (!AllFinite(a, *n, *n)) return {MatrixStatus::NotRepresentable, 0.0};
     const LuDecomposition lu = DecomposeLu(a, *n);
+    if (lu.overflowed) return {MatrixStatus::NotRepresentable, 0.0};
     if (lu.singular) return {MatrixStatus::Ok, 0.0};
     const double value = RefinedDeterminant(a, lu);
     if (!std::isfinite(value)) return {MatrixStatus::NotRepresentable, 0.0};
@@ -45,6 +50,7 @@ InverseResult InvertMatrix(const MatrixCells& a) {
     if (!n) return {MatrixStatus::NotSquare, {}};
     if (!AllFinite(a, *n, *n)) return {MatrixStatus::NotRepresentable, {}};
     const LuDecomposition lu = DecomposeLu(a, *n);
+    if (lu.overflowed) return {MatrixStatus::NotRepresentable, {}};
     if (lu.singular) return {MatrixStatus::Singular, {}};
     for (int column = 1; column <= *n; ++column) {
         ColumnVector unit{};

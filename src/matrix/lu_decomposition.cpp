@@ -47,6 +47,10 @@ LuDecomposition DecomposeLu(const MatrixCells& a, int n) {
             m[row][p] = factor;
             for (int column = p + 1; column <= n; ++column) m[row][column] -= factor * m[p][column];
         }
+        if (!AllFinite(m, n, n)) {
+            result.overflowed = true;
+            return result;
+        }
     }
     return result;
 }

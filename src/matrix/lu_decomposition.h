@@ -17,12 +17,15 @@ struct LuDecomposition {
     std::array<int, kMatrixSize + 1> pivotRow{};  // the row exchanged with row p at step p
     int sign = 1;                                 // of the permutation
     bool singular = false;                        // the factors are then incomplete
+    // An element of the factors left the double range (elements near it
+    // overflow in the elimination); they are then incomplete and useless.
+    bool overflowed = false;
 };
 
 // The decomposition of rows and columns 1..n (1 <= n <= 9).
 LuDecomposition DecomposeLu(const MatrixCells& a, int n);
 
-// x with A·x = rhs for a decomposition that is not singular.
+// x with A·x = rhs for a decomposition that is neither singular nor overflowed.
 ColumnVector SolveWithLu(const LuDecomposition& lu, const ColumnVector& rhs);
 
 // True when every element of rows and columns 1..n is finite.

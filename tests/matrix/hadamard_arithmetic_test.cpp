@@ -29,6 +29,10 @@ TEST(HadamardConditionTest, DeterminantOverRowLengths) {
         {"huge rows", {{1e200, 1e200}, {-1e200, 1e200}}, MatrixStatus::Ok, 1},
         {"singular", {{1, 2}, {2, 4}}, MatrixStatus::Ok, 0},
         {"not square", {{1, 2}}, MatrixStatus::NotSquare, 0},
+        {"overflowing elimination is not called singular",
+         {{1e308, 1e308, -1e308}, {1e308, -1e308, 1e308}, {1e308, -1e308, 5e307}},
+         MatrixStatus::NotRepresentable,
+         0},
     };
     for (const HadamardCase& c : cases) {
         const HadamardResult result = HadamardCondition(CellsOf(c.a));

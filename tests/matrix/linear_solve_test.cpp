@@ -47,6 +47,12 @@ TEST(SolveMatrixSystemTest, SolvesWithPartialPivotingOrReports) {
         {"infinite element", {{kInf, 1}, {1, 1}}, {1, 2}, MatrixStatus::NotRepresentable, {}},
         {"NaN on the right", {{1, 0}, {0, 1}}, {kNan, 1}, MatrixStatus::NotRepresentable, {}},
         {"overflowing solution", {{1e-300, 0}, {0, 1e-300}}, {1e300, 1}, MatrixStatus::NotRepresentable, {}},
+        // x = y = 0.5, but the elimination overflows (its factors would give 1 and 0).
+        {"overflowing elimination",
+         {{1e308, 1e308}, {1e308, -1e308}},
+         {1e308, 1},
+         MatrixStatus::NotRepresentable,
+         {}},
     };
     for (const SolveCase& c : cases) {
         const SolveResult result = SolveMatrixSystem(SystemOf(c.a, c.b));
@@ -89,6 +95,11 @@ TEST(DeterminantTest, PivotedLuWithTheSignOfTheExchanges) {
         {"not square", {{1, 2}}, MatrixStatus::NotSquare, 0},
         {"overflow", {{1e200, 0}, {0, 1e200}}, MatrixStatus::NotRepresentable, 0},
         {"NaN", {{kNan, 1}, {1, 1}}, MatrixStatus::NotRepresentable, 0},
+        // Regular, but its elimination gives inf - inf and so a pivot that is no number.
+        {"overflowing elimination",
+         {{1e308, 1e308, -1e308}, {1e308, -1e308, 1e308}, {1e308, -1e308, 5e307}},
+         MatrixStatus::NotRepresentable,
+         0},
     };
     for (const DeterminantCase& c : cases) {
         const DeterminantResult result = Determinant(CellsOf(c.a));
@@ -117,6 +128,8 @@ TEST(InvertMatrixTest, ExchangesRowsAndRefusesSingularOnes) {
               MatrixStatus::Singular);
     EXPECT_EQ(InvertMatrix(CellsOf({{1, 2, 3}})).status, MatrixStatus::NotSquare);
     EXPECT_EQ(InvertMatrix(CellsOf({{1e-310, 0}, {0, 1e-310}})).status, MatrixStatus::NotRepresentable);
+    EXPECT_EQ(InvertMatrix(CellsOf({{1e308, 1e308}, {1e308, -1e308}})).status, MatrixStatus::NotRepresentable)
+        << "the elimination overflows";
 }
 
 TEST(InvertMatrixTest, InverseTimesMatrixIsTheIdentity) {
