@@ -190,6 +190,7 @@ private:
     MatrixCursor& Cursor() { return state_.matrixCursor; }
 
     void RefillFromCell() {
+        typed_ = false;
         const MatrixCursor& cursor = Cursor();
         RefillEditLine(editLine_, GridCell(state_.matrix, cursor.cursorRow, cursor.cursorColumn),
                        FormatMatrixCell(state_.matrix, cursor.cursorColumn, cursor.cursorRow));
@@ -212,17 +213,23 @@ private:
     template <typename Edit>
     void Type(Edit edit) {
         edit(editLine_);
+        typed_ = true;
         keepTyping_ = true;
         window_->Invalidate();
     }
 
+    // A line that was not typed on shows the cell rounded to its format:
+    // the cell keeps its own value, or every cell the cursor passes would
+    // lose its digits.
     void CommitAndMove(int key) {
-        const std::optional<double> value = ConvertCellText(TypedText(editLine_));
+        MatrixCursor& cursor = Cursor();
+        const std::optional<double> value =
+            typed_ ? ConvertCellText(TypedText(editLine_))
+                   : GridCell(state_.matrix, cursor.cursorRow, cursor.cursorColumn);
         if (!value) {
             ui::MessageBox(window_, "Fehlerhaftes Zahlenformat", "Falsche Eingabe", ui::Icon::Error);
             return;
         }
-        MatrixCursor& cursor = Cursor();
         StoreGridValue(state_.matrix, cursor.cursorRow, cursor.cursorColumn, *value);
         if (key == ui::vk::Enter || key == ui::vk::Down) MoveDown(cursor);
         if (key == ui::vk::Up) MoveUp(cursor);
@@ -240,7 +247,9 @@ private:
             current == 0.0 ? "" : StrippedMatrixCell(state_.matrix, cursor.cursorColumn, cursor.cursorRow);
         const std::optional<double> value = RunEditValueDialog(state_, window_, shown);
         if (!value) return;
-        GridCell(state_.matrix, cursor.cursorRow, cursor.cursorColumn) = *value;
+        // OK on the shown text, rounded to the cell format, keeps the cell's own digits.
+        if (*value != ConvertCellText(shown))
+            GridCell(state_.matrix, cursor.cursorRow, cursor.cursorColumn) = *value;
         ShowExtentOfA(state_.matrix);
         Refresh();
     }
@@ -249,6 +258,7 @@ private:
     ui::Window* window_ = nullptr;
     std::string editLine_ = std::string(1, kEditMark);
     bool keepTyping_ = false;
+    bool typed_ = false;  // the edit line was changed since it showed the current cell
 };
 
 }  // namespace
