@@ -1,6 +1,8 @@
 #include "matrix/householder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "matrix/lu_decomposition.h"
@@ -47,15 +49,44 @@ void ReduceColumn(MatrixCells& a, int s, int n) {
     a[s + 1][s] = a[s][s + 1] = a[s + 1][s] - v[s + 1] * q[s];
 }
 
+// Within 2^±450 the squares of nine elements and their sums stay normal doubles.
+constexpr int kLargestUnscaledExponent = 450;
+
+int ScaleExponent(const MatrixCells& a, int n) {
+    double largest = 0.0;
+    for (int row = 1; row <= n; ++row)
+        for (int column = 1; column <= n; ++column) largest = std::max(largest, std::fabs(a[row][column]));
+    if (largest == 0.0) return 0;
+    const int exponent = std::ilogb(largest);
+    return std::abs(exponent) > kLargestUnscaledExponent ? exponent : 0;
+}
+
+MatrixCells Scaled(MatrixCells a, int n, int exponent) {
+    for (int row = 1; row <= n; ++row)
+        for (int column = 1; column <= n; ++column) a[row][column] = std::ldexp(a[row][column], exponent);
+    return a;
+}
+
 }  // namespace
 
-HouseholderResult HouseholderReduce(const MatrixCells& a) {
+HouseholderResult HouseholderReduceScaled(const MatrixCells& a) {
     const std::optional<int> n = SquareSize(a);
-    if (!n || *n < 2 || !IsSymmetric(a, *n)) return {MatrixStatus::NotSymmetric, 0, {}};
-    if (!AllFinite(a, *n, *n)) return {MatrixStatus::NotRepresentable, 0, {}};
-    HouseholderResult result{MatrixStatus::Ok, *n, a};
+    if (!n || *n < 2 || !IsSymmetric(a, *n)) return {MatrixStatus::NotSymmetric, 0, {}, 0};
+    if (!AllFinite(a, *n, *n)) return {MatrixStatus::NotRepresentable, 0, {}, 0};
+    const int exponent = ScaleExponent(a, *n);
+    HouseholderResult result{MatrixStatus::Ok, *n, Scaled(a, *n, -exponent), exponent};
     for (int s = 1; s <= *n - 2; ++s) ReduceColumn(result.tridiagonal, s, *n);
-    if (!AllFinite(result.tridiagonal, *n, *n)) return {MatrixStatus::NotRepresentable, 0, {}};
+    if (!AllFinite(result.tridiagonal, *n, *n)) return {MatrixStatus::NotRepresentable, 0, {}, 0};
+    return result;
+}
+
+HouseholderResult HouseholderReduce(const MatrixCells& a) {
+    HouseholderResult result = HouseholderReduceScaled(a);
+    if (result.status != MatrixStatus::Ok) return result;
+    result.tridiagonal = Scaled(result.tridiagonal, result.size, result.exponent);
+    result.exponent = 0;
+    if (!AllFinite(result.tridiagonal, result.size, result.size))
+        return {MatrixStatus::NotRepresentable, 0, {}, 0};
     return result;
 }
 

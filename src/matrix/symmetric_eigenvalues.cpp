@@ -157,7 +157,8 @@ private:
 
 EigenvalueResult SymmetricEigenvalues(const MatrixCells& a, int maxIterations, double tolerance) {
     EigenvalueResult result;
-    const HouseholderResult reduced = HouseholderReduce(a);
+    // The iteration runs on the scaled form, with the tolerance scaled alike.
+    const HouseholderResult reduced = HouseholderReduceScaled(a);
     if (reduced.status != MatrixStatus::Ok) {
         result.status = reduced.status;
         return result;
@@ -168,14 +169,16 @@ EigenvalueResult SymmetricEigenvalues(const MatrixCells& a, int maxIterations, d
         t.d[k] = reduced.tridiagonal[k][k];
         if (k > 1) t.e[k] = reduced.tridiagonal[k][k - 1];
     }
-    Iteration iteration(t, maxIterations, tolerance);
+    Iteration iteration(t, maxIterations, std::ldexp(tolerance, -reduced.exponent));
     result.status = iteration.Run(n, result);
     if (result.status != MatrixStatus::Ok) {
         result.count = 0;
         return result;
     }
-    for (int k = 1; k <= result.count; ++k)
+    for (int k = 1; k <= result.count; ++k) {
+        result.values[k] = std::ldexp(result.values[k], reduced.exponent);
         if (!std::isfinite(result.values[k])) return {MatrixStatus::NotRepresentable, 0, {}};
+    }
     return result;
 }
 

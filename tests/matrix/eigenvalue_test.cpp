@@ -42,6 +42,20 @@ TEST(HouseholderReduceTest, LeavesAReducedColumnAsItIs) {
     EXPECT_EQ(result.tridiagonal, diagonal);
 }
 
+TEST(HouseholderReduceTest, ReducesMatricesOfTinyAndHugeElements) {
+    // Their sums of squares underflow or overflow: unscaled, the tiny matrix
+    // came back unreduced and the huge one was refused.
+    for (const double scale : {1e-200, 1e200}) {
+        const Rows a = {{scale, scale, scale}, {scale, scale, scale}, {scale, scale, scale}};
+        const HouseholderResult result = HouseholderReduce(CellsOf(a));
+        ASSERT_EQ(result.status, MatrixStatus::Ok) << scale;
+        EXPECT_EQ(result.tridiagonal[3][1], 0.0) << scale;
+        EXPECT_EQ(result.tridiagonal[1][3], 0.0) << scale;
+        EXPECT_DOUBLE_NEAR(result.tridiagonal[2][1] / scale, -std::sqrt(2.0)) << scale;
+        EXPECT_DOUBLE_NEAR((result.tridiagonal[2][2] + result.tridiagonal[3][3]) / scale, 2.0) << scale;
+    }
+}
+
 TEST(HouseholderReduceTest, RefusesWhatIsNotSymmetric) {
     const Rows cases[] = {
         {{1, 2}, {2.0000000001, 1}},
@@ -87,6 +101,19 @@ TEST(SymmetricEigenvaluesTest, FindsEveryEigenvalue) {
         for (std::size_t k = 0; k < values.size(); ++k)
             EXPECT_TRUE(::rtx::testing::NearlyEqual(values[k], c.values[k], c.tolerance))
                 << c.name << " " << k;
+    }
+}
+
+TEST(SymmetricEigenvaluesTest, TinyAndHugeElementsWithATolerance) {
+    for (const double scale : {1e-200, 1e200}) {
+        const Rows a = {{scale, scale, 0}, {scale, scale, scale}, {0, scale, scale}};
+        const EigenvalueResult result = SymmetricEigenvalues(CellsOf(a), 25, 1e-12 * scale);
+        ASSERT_EQ(result.status, MatrixStatus::Ok) << scale;
+        const std::vector<double> values = Sorted(result);
+        ASSERT_EQ(values.size(), 3u) << scale;
+        EXPECT_NEAR(values[0] / scale, 1 - std::sqrt(2.0), 1e-11) << scale;
+        EXPECT_NEAR(values[1] / scale, 1, 1e-11) << scale;
+        EXPECT_NEAR(values[2] / scale, 1 + std::sqrt(2.0), 1e-11) << scale;
     }
 }
 
