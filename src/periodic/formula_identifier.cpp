@@ -9,7 +9,9 @@ namespace rtx {
 
 namespace {
 
-constexpr int kCountLimit = 32767;  // longer digit runs must not overflow
+// Longer digit runs must not overflow: they stop just beyond the limit,
+// where a count is no longer known exactly.
+constexpr int kCountLimit = 32767;
 
 const PeriodicMessage kUnknownAnion{"Unbekanntes Anion !", kIdentifierCaption};
 
@@ -21,7 +23,7 @@ bool IsSmall(char c) { return c >= 'a' && c <= 'z'; }
 int ReadNumber(std::string_view text, std::size_t& pos) {
     int number = 0;
     for (; pos < text.size() && IsDigit(text[pos]); ++pos)
-        number = std::min(kCountLimit, number * 10 + (text[pos] - '0'));
+        number = std::min(kCountLimit + 1, number * 10 + (text[pos] - '0'));
     return number;
 }
 
@@ -102,6 +104,9 @@ IdentifierOutcome ElementSalt(const ElementTable& elements, const SaltParts& par
     if (valences.empty()) return {std::nullopt, kIdentifierPrompt, "RKW-Tip : "};
     const AnionPart anion = CountAnion(parts.anionText, parts.anionCount);
     if (anion.anion == nullptr) return {kUnknownAnion, {}, {}};
+    // Two counts cut to the limit would seem to balance.
+    if (parts.cationCount > kCountLimit || anion.count > kCountLimit)
+        return {std::nullopt, std::move(formulaLine), kUnbelievable};
     for (char digit : valences) {
         const int charge = digit - '0';
         if (charge * parts.cationCount + anion.anion->charge * anion.count != 0) continue;

@@ -32,6 +32,10 @@ TEST(FormulaIdentifierTest, NamesSaltsAndMolecules) {
         {"NaCl0", "Ihre Formel : NaCl0", "Hmmh, die Formel glaub ich Dir nicht !"},
         {"Na99999999999999999999Cl", "Ihre Formel : Na99999999999999999999Cl",
          "Hmmh, die Formel glaub ich Dir nicht !"},
+        // Both counts beyond the limit: they must not count as equal.
+        {"Fe99999999999999999999(SO4)99999", "Ihre Formel : Fe99999999999999999999(SO4)99999",
+         "Hmmh, die Formel glaub ich Dir nicht !"},
+        {"Na32767Cl32767", "Ihre Formel : Na32767Cl32767", "RKW-Tip => : Natriumchlorid"},
         {"(NH4)2SO4", "Ihre Formel : (NH4)2SO4", "Ammoniumsulfat"},
         {"NH4NO3", "Ihre Formel : NH4NO3", "Ammoniumnitrat"},
         {"NH4Cl", "Ihre Formel : NH4Cl", "Ammoniumchlorid"},
