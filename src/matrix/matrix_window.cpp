@@ -218,14 +218,10 @@ private:
         window_->Invalidate();
     }
 
-    // A line that was not typed on shows the cell rounded to its format:
-    // the cell keeps its own value, or every cell the cursor passes would
-    // lose its digits.
     void CommitAndMove(int key) {
         MatrixCursor& cursor = Cursor();
         const std::optional<double> value =
-            typed_ ? ConvertCellText(TypedText(editLine_))
-                   : GridCell(state_.matrix, cursor.cursorRow, cursor.cursorColumn);
+            CommittedValue(editLine_, typed_, GridCell(state_.matrix, cursor.cursorRow, cursor.cursorColumn));
         if (!value) {
             ui::MessageBox(window_, "Fehlerhaftes Zahlenformat", "Falsche Eingabe", ui::Icon::Error);
             return;
@@ -247,9 +243,7 @@ private:
             current == 0.0 ? "" : StrippedMatrixCell(state_.matrix, cursor.cursorColumn, cursor.cursorRow);
         const std::optional<double> value = RunEditValueDialog(state_, window_, shown);
         if (!value) return;
-        // OK on the shown text, rounded to the cell format, keeps the cell's own digits.
-        if (*value != ConvertCellText(shown))
-            GridCell(state_.matrix, cursor.cursorRow, cursor.cursorColumn) = *value;
+        GridCell(state_.matrix, cursor.cursorRow, cursor.cursorColumn) = EditedValue(*value, shown, current);
         ShowExtentOfA(state_.matrix);
         Refresh();
     }

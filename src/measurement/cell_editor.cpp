@@ -9,18 +9,29 @@ void RefillEditLine(const MeasurementTable& table, TableWindowState& window) {
     const int row = window.currentRow;
     const double value = IsTableRow(row) ? Cell(table, window.currentColumn, row) : 0.0;
     RefillEditLine(window.editLine, value, value == 0.0 ? "" : FormatCell(table, row, window.currentColumn));
+    window.editLineTyped = false;
 }
 
-void TypeEditCharacter(TableWindowState& window, char c) { TypeEditCharacter(window.editLine, c); }
+void TypeEditCharacter(TableWindowState& window, char c) {
+    TypeEditCharacter(window.editLine, c);
+    window.editLineTyped = true;
+}
 
-void EraseEditCharacter(TableWindowState& window) { EraseEditCharacter(window.editLine); }
+void EraseEditCharacter(TableWindowState& window) {
+    EraseEditCharacter(window.editLine);
+    window.editLineTyped = true;
+}
 
-void ClearEditLine(TableWindowState& window) { ClearEditLine(window.editLine); }
+void ClearEditLine(TableWindowState& window) {
+    ClearEditLine(window.editLine);
+    window.editLineTyped = true;
+}
 
 CommitResult CommitEditLine(MeasurementTable& table, TableWindowState& window, PlotView& view) {
-    const std::optional<double> value = ConvertCellText(TypedText(window.editLine));
-    if (!value) return {CommitOutcome::NotANumber};
     const int row = window.currentRow;
+    const double current = IsTableRow(row) ? Cell(table, window.currentColumn, row) : 0.0;
+    const std::optional<double> value = CommittedValue(window.editLine, window.editLineTyped, current);
+    if (!value) return {CommitOutcome::NotANumber};
     if (!IsTableRow(row)) return {CommitOutcome::BeyondLimit};
 
     Cell(table, window.currentColumn, row) = *value;

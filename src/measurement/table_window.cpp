@@ -193,7 +193,10 @@ private:
         std::string shown = FormatCell(table, Cursor().currentRow, Cursor().currentColumn);
         RemoveBlanks(shown);
         const std::optional<double> value = RunEditValueDialog(state_, window_, shown);
-        if (!value || !StoreEditedValue(table, Cursor(), *value)) return;
+        if (!value) return;
+        const int row = Cursor().currentRow;
+        const double current = IsTableRow(row) ? Cell(table, Cursor().currentColumn, row) : 0.0;
+        if (!StoreEditedValue(table, Cursor(), EditedValue(*value, shown, current))) return;
         AnnounceTableChange(TableContextOf(state_), FitChange::Invalid, TableRepaint::TableAndPlotter);
     }
 

@@ -16,6 +16,7 @@ struct TableWindowState {
     Column currentColumn = Column::X;
     std::int16_t visibleRows = 1;
     std::string editLine = "_";
+    bool editLineTyped = false;  // changed since it was refilled from the current cell
 };
 
 // Whole grid lines in a client area of this height: (height - 46) / 20, at least 1.

@@ -51,4 +51,13 @@ std::optional<double> ConvertCellText(std::string_view text) {
     return number.value;
 }
 
+std::optional<double> CommittedValue(std::string_view editLine, bool typed, double current) {
+    if (!typed) return current;
+    return ConvertCellText(TypedText(editLine));
+}
+
+double EditedValue(double entered, std::string_view shown, double current) {
+    return ConvertCellText(shown) == entered ? current : entered;
+}
+
 }  // namespace rtx

@@ -32,4 +32,14 @@ std::string_view TypedText(std::string_view editLine);
 // nothing.
 std::optional<double> ConvertCellText(std::string_view text);
 
+// What a commit stores: the typed text as a number, or, while the line still
+// shows the cell as it was refilled (typed false), the cell's own value: the
+// shown text is rounded to the cell format, and moving through the cells
+// must not round them.
+std::optional<double> CommittedValue(std::string_view editLine, bool typed, double current);
+
+// What OK in the edit dialog stores: the cell's own value when the shown
+// text came back unchanged in value, else what was entered.
+double EditedValue(double entered, std::string_view shown, double current);
+
 }  // namespace rtx

@@ -54,6 +54,36 @@ TEST(EditLine, IsRefilledWithTheShownTextOfTheCell) {
     EXPECT_EQ(e.window.editLine, "_");
 }
 
+// The line shows the cell rounded to its format: a commit without typing
+// keeps the cell's own digits, one after typing takes what was typed.
+TEST(CommitEditLine, KeepsTheCellsOwnValueUnlessTheLineWasTypedOn) {
+    Editor e;
+    e.table.x[1] = 1.23456789;
+    e.table.count = 1;
+    e.At(1, Column::X);
+    ASSERT_EQ(e.window.editLine, "1.23_");
+    EXPECT_EQ(e.Commit().outcome, CommitOutcome::Stored);
+    EXPECT_EQ(e.table.x[1], 1.23456789);
+
+    e.At(1, Column::X);
+    EraseEditCharacter(e.window);
+    e.Type("3");
+    e.Commit();
+    EXPECT_EQ(e.table.x[1], 1.23);
+
+    e.At(1, Column::X);
+    ClearEditLine(e.window);
+    e.Commit();
+    EXPECT_EQ(e.table.x[1], 0.0);
+}
+
+TEST(EditedValue, KeepsTheCellsOwnValueWhenTheShownTextCameBack) {
+    EXPECT_EQ(EditedValue(1.23, "1.23", 1.23456789), 1.23456789);
+    EXPECT_EQ(EditedValue(1.24, "1.23", 1.23456789), 1.24);
+    EXPECT_EQ(EditedValue(0.0, "", 0.0), 0.0);
+    EXPECT_EQ(EditedValue(5.0, "", 0.0), 5.0);
+}
+
 TEST(ConvertCellText, AcceptsOneFiniteDecimalNumberOrNothing) {
     struct Case {
         const char* text;
@@ -105,15 +135,6 @@ TEST(CommitEditLine, TheYColumnSetsHasYEvenForZeros) {
     EXPECT_EQ(e.Commit().outcome, CommitOutcome::Stored);
     EXPECT_TRUE(e.table.hasY);
     EXPECT_EQ(e.table.count, 0);
-}
-
-TEST(CommitEditLine, LeavingWithTheShownTextRoundsTheValueToIt) {
-    Editor e;
-    e.table.x[1] = 1.237;
-    e.table.count = 1;
-    e.At(1, Column::X);
-    e.Commit();
-    EXPECT_DOUBLE_NEAR(e.table.x[1], 1.24);
 }
 
 TEST(CommitEditLine, TellsWhenTheStoredRowCompletesAPair) {
