@@ -81,13 +81,18 @@ int XAxisRow(AxisRange y, PlotArea area) {
     return bottom - static_cast<int>(std::trunc(std::fabs(y.min) / (y.max - y.min) * PlotHeight(area)));
 }
 
+// Both zoom the range as it is drawn: a reversed one (the function mode
+// takes its bounds in either order) would otherwise grow on "+", and one
+// of no width would never change.
 AxisRange ZoomedIn(AxisRange range) {
-    const double quarter = std::fabs(range.max - range.min) / 4;
+    range = UsableRange(range);
+    const double quarter = (range.max - range.min) / 4;
     return {range.min + quarter, range.max - quarter};
 }
 
 AxisRange ZoomedOut(AxisRange range) {
-    const double half = std::fabs(range.max - range.min) / 2;
+    range = UsableRange(range);
+    const double half = (range.max - range.min) / 2;
     return {range.min - half, range.max + half};
 }
 
