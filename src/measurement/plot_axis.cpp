@@ -97,7 +97,11 @@ AxisRange ZoomedOut(AxisRange range) {
 }
 
 AxisRange Panned(AxisRange range, double tickUnit, int steps) {
-    return {range.min + steps * tickUnit, range.max + steps * tickUnit};
+    const AxisRange moved{range.min + steps * tickUnit, range.max + steps * tickUnit};
+    // At the end of the number range the view stays: a bound of INF would
+    // leave nothing to draw and come back as INF in the scale dialog.
+    if (!std::isfinite(moved.min) || !std::isfinite(moved.max)) return range;
+    return moved;
 }
 
 bool StartsDrag(PixelPoint point, PlotArea area) {

@@ -90,6 +90,9 @@ TEST(PlotAxis, KeysZoomAndPan) {
     const AxisRange left = Panned({0, 8}, 0.5, -1);
     EXPECT_DOUBLE_EQ(left.min, -0.5);
     EXPECT_DOUBLE_EQ(left.max, 7.5);
+    const AxisRange atTheEnd = Panned({-1.7e308, 1.7e308}, 1e307, 2);
+    EXPECT_DOUBLE_EQ(atTheEnd.min, -1.7e308);
+    EXPECT_DOUBLE_EQ(atTheEnd.max, 1.7e308);
 }
 
 TEST(PlotAxis, DragRules) {
