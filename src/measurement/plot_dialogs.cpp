@@ -15,7 +15,10 @@ namespace rtx {
 
 namespace {
 
-constexpr std::size_t kBoundChars = 18;
+// The longest text FormatNumber writes: a bound the fields show is read back
+// whole, where 18 characters would cut -1e17 (written with all its digits)
+// down to -1e16.
+constexpr std::size_t kBoundChars = 254;
 
 constexpr std::array<const char*, kGraphTypeCount> kGraphTypes = {
     "1.)  Verbinden durch Geraden", "2.)  Nur Meßwerte",           "3.)  Polynom 2.Grades",
