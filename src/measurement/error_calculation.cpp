@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numeric>
 
 #include "numerics/student_t.h"
 #include "text/text_routines.h"
@@ -35,7 +36,8 @@ double Median(std::vector<double> values) {
               [](double a, double b) { return a < b || (!std::isnan(a) && std::isnan(b)); });
     const std::size_t n = values.size();
     if (n % 2 == 1) return values[n / 2];
-    return (values[n / 2 - 1] + values[n / 2]) / 2.0;
+    // The midpoint of two large values does not overflow as their sum would.
+    return std::midpoint(values[n / 2 - 1], values[n / 2]);
 }
 
 double StandardDeviationOf(const std::vector<double>& values) {
@@ -66,25 +68,26 @@ std::optional<StatisticsLines> MeanRangeMedian(const MeasurementTable& table) {
     const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
     return StatisticsLines{"Arithmetisches Mittel / Spannweite / Median",
                            {"Arithmetisches Mittel = " + FormatNumber(Mean(values)), " ",
-                            "Spannweite R          = " + FormatNumber(*maximum - *minimum), " ",
-                            "Median M              = " + FormatNumber(Median(values))}};
+                            "Spannweite R          = " + FormatNumberOrNotComputable(*maximum - *minimum),
+                            " ", "Median M              = " + FormatNumber(Median(values))}};
 }
 
 std::string StandardDeviationText(const MeasurementTable& table) {
-    return "Standardabweichung = " + FormatNumber(StandardDeviation(table));
+    return "Standardabweichung = " + FormatNumberOrNotComputable(StandardDeviation(table));
 }
 
 StatisticsLines VarianceAndVariation(const MeasurementTable& table) {
     const std::vector<double> values = XValues(table);
     const double s = StandardDeviationOf(values);
-    StatisticsLines result{"Varianz / Variationskoeffizient", {"Varianz = " + FormatNumber(s * s), " "}};
+    StatisticsLines result{"Varianz / Variationskoeffizient",
+                           {"Varianz = " + FormatNumberOrNotComputable(s * s), " "}};
     // The coefficient divides by the mean and needs a deviation to mean anything.
     if (values.size() < 2)
         result.lines.push_back("Variationskoeffizient nicht definiert (weniger als 2 Werte)");
     else if (const double mean = Mean(values); mean == 0.0)
         result.lines.push_back("Variationskoeffizient nicht definiert (Mittelwert = 0)");
     else
-        result.lines.push_back("Variationskoeffizient = " + FormatNumber(100.0 * s / mean));
+        result.lines.push_back("Variationskoeffizient = " + FormatNumberOrNotComputable(100.0 * s / mean));
     return result;
 }
 
@@ -97,7 +100,7 @@ std::optional<StatisticsLines> MeanError(const MeasurementTable& table, int conf
     return StatisticsLines{
         "Mittlerer Fehler des Mittelwerts",
         {Format("Vertrauensintervall P = %3d %%", confidencePercent), " ",
-         "Mittelwert = " + FormatNumber(Mean(values)), "+/- Fehler = " + FormatNumber(error)}};
+         "Mittelwert = " + FormatNumber(Mean(values)), "+/- Fehler = " + FormatNumberOrNotComputable(error)}};
 }
 
 }  // namespace rtx

@@ -81,18 +81,27 @@ int XAxisRow(AxisRange y, PlotArea area) {
     return bottom - static_cast<int>(std::trunc(std::fabs(y.min) / (y.max - y.min) * PlotHeight(area)));
 }
 
+// Both zoom the range as it is drawn: a reversed one (the function mode
+// takes its bounds in either order) would otherwise grow on "+", and one
+// of no width would never change.
 AxisRange ZoomedIn(AxisRange range) {
-    const double quarter = std::fabs(range.max - range.min) / 4;
+    range = UsableRange(range);
+    const double quarter = (range.max - range.min) / 4;
     return {range.min + quarter, range.max - quarter};
 }
 
 AxisRange ZoomedOut(AxisRange range) {
-    const double half = std::fabs(range.max - range.min) / 2;
+    range = UsableRange(range);
+    const double half = (range.max - range.min) / 2;
     return {range.min - half, range.max + half};
 }
 
 AxisRange Panned(AxisRange range, double tickUnit, int steps) {
-    return {range.min + steps * tickUnit, range.max + steps * tickUnit};
+    const AxisRange moved{range.min + steps * tickUnit, range.max + steps * tickUnit};
+    // At the end of the number range the view stays: a bound of INF would
+    // leave nothing to draw and come back as INF in the scale dialog.
+    if (!std::isfinite(moved.min) || !std::isfinite(moved.max)) return range;
+    return moved;
 }
 
 bool StartsDrag(PixelPoint point, PlotArea area) {

@@ -1,6 +1,7 @@
 #include "measurement/plot_dialogs.h"
 
 #include <array>
+#include <cmath>
 
 #include "measurement/plot_axis.h"
 #include "numerics/cubic_spline.h"
@@ -14,7 +15,10 @@ namespace rtx {
 
 namespace {
 
-constexpr std::size_t kBoundChars = 18;
+// The longest text FormatNumber writes: a bound the fields show is read back
+// whole, where 18 characters would cut -1e17 (written with all its digits)
+// down to -1e16.
+constexpr std::size_t kBoundChars = 254;
 
 constexpr std::array<const char*, kGraphTypeCount> kGraphTypes = {
     "1.)  Verbinden durch Geraden", "2.)  Nur Meßwerte",           "3.)  Polynom 2.Grades",
@@ -31,6 +35,10 @@ std::string BoundText(double value) {
 }
 
 double Read(ui::DialogHandle& dialog, int id) { return ParseNumber(dialog.Text(id, kBoundChars)).value; }
+
+// A bound beyond the number range (typed as 1e999) gives no view, and the
+// fields would show it as INF when the dialog opens again.
+bool Finite(AxisRange range) { return std::isfinite(range.min) && std::isfinite(range.max); }
 
 class GraphTypeDialog final : public InputDialog {
 public:
@@ -71,7 +79,7 @@ private:
         state_.plotSettings.autoscaleX = false;
         const double xStart = Read(dialog, res::kXStartEdit);
         const double xEnd = Read(dialog, res::kXEndEdit);
-        if (xStart == 0.0 && xEnd == 0.0) {
+        if ((xStart == 0.0 && xEnd == 0.0) || !Finite({xStart, xEnd})) {
             Warn("X-Achsenbereich sinnlos !", "Fehler");
             return false;
         }
@@ -84,7 +92,7 @@ private:
         if (!state_.plotSettings.functionYAuto) {
             const double yStart = Read(dialog, res::kYStartEdit);
             const double yEnd = Read(dialog, res::kYEndEdit);
-            if (yStart == 0.0 && yEnd == 0.0) {
+            if ((yStart == 0.0 && yEnd == 0.0) || !Finite({yStart, yEnd})) {
                 Warn("Y-Achsenbereich sinnlos !", "Fehler");
                 return false;
             }
@@ -112,10 +120,6 @@ private:
         }
         table.fitComputed = false;
         table.fitValid = false;
-    }
-
-    static double Read(ui::DialogHandle& dialog, int id) {
-        return ParseNumber(dialog.Text(id, kBoundChars)).value;
     }
 };
 
@@ -152,12 +156,12 @@ private:
         const AxisRange y =
             autoY ? AxisRange{table.yMin, table.yMax}
                   : AxisRange{Read(dialog, res::kScaleYMinEdit), Read(dialog, res::kScaleYMaxEdit)};
-        if (!autoX && !(x.min < x.max)) {
+        if (!autoX && !(x.min < x.max && Finite(x))) {
             Warn("X-Achsenbereich sinnlos !", "Fehler");
             dialog.SetFocus(res::kScaleXMinEdit);
             return;
         }
-        if (!autoY && !(y.min < y.max)) {
+        if (!autoY && !(y.min < y.max && Finite(y))) {
             Warn("Y-Achsenbereich sinnlos !", "Fehler");
             dialog.SetFocus(res::kScaleYMinEdit);
             return;

@@ -18,6 +18,9 @@ bool StepConverged(double x, double next, double eps) {
 NewtonResult NewtonRootSearch(FunctionParser& parser, double start, double eps) {
     parser.ClearStatus();
     const auto f = [&](double x) { return parser.EvaluateExpression(x, 0.0); };
+    // A start beyond the number range (typed as 1e999) would pass for the
+    // root of a function that does not change with X.
+    if (!std::isfinite(start)) return NewtonResult{NewtonOutcome::Overflow, 0.0, 1};
     double x = start;
     for (int iteration = 1; iteration <= kNewtonMaxIterations; ++iteration) {
         const double f0 = f(x);

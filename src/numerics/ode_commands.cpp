@@ -79,7 +79,7 @@ void RungeKutta4Command(State& state, ui::Window* owner) {
     const std::optional<OdePair> start =
         ReadOdePair(state, owner, kRk4DialogTitle, kInitialLabel,
                     "Anzahl Teilintervalle (max. 500):", kRk4IntervalsPreset);
-    if (!start) return;
+    if (!start || !OdePasses(owner, CheckInitialValue(start->upper))) return;
     const int n = TruncatedCount(start->lower);
     EmptyTable(state);
     if (!OdePasses(owner, CheckRk4Intervals(n))) return;
@@ -98,7 +98,9 @@ void RungeKuttaFehlbergCommand(State& state, ui::Window* owner) {
     if (!steps || !OdePasses(owner, CheckStepRange(steps->upper, steps->lower))) return;
     const std::optional<OdePair> start =
         ReadOdePair(state, owner, kRkfDialogTitle, kInitialLabel, kToleranceLabel, kOdeTolerancePreset);
-    if (!start || !OdePasses(owner, CheckTolerance(start->lower))) return;
+    if (!start || !OdePasses(owner, CheckInitialValue(start->upper)) ||
+        !OdePasses(owner, CheckTolerance(start->lower)))
+        return;
     Conclude(state, owner,
              SolveRungeKuttaFehlberg(state.numerics.functionParser, bounds->upper, bounds->lower,
                                      steps->upper, steps->lower, start->upper, start->lower),
@@ -111,7 +113,7 @@ void StiffOdeCommand(State& state, ui::Window* owner) {
     if (!bounds) return;
     const std::optional<OdePair> start =
         ReadOdePair(state, owner, kStiffDialogTitle, kInitialLabel, kToleranceLabel, kOdeTolerancePreset);
-    if (!start) return;
+    if (!start || !OdePasses(owner, CheckInitialValue(start->upper))) return;
     const std::optional<OdePair> counts = ReadOdePair(
         state, owner, kStiffDialogTitle, "Anzahl der Teilintervalle :", "Max. Anzahl Iterationen :");
     if (!counts) return;

@@ -48,7 +48,8 @@ std::optional<NumericMessage> PrepareOdeFunction(FunctionParser& parser, const s
 }
 
 std::optional<NumericMessage> CheckOdeBounds(double a, double b, const char* title) {
-    if (!(b > a)) return Error("X-Grenzen sind falsch !", title);
+    // A limit beyond the number range (typed as 1e999) would stand in the table as INF.
+    if (!(b > a) || !std::isfinite(a) || !std::isfinite(b)) return Error("X-Grenzen sind falsch !", title);
     return std::nullopt;
 }
 
@@ -66,6 +67,11 @@ std::optional<NumericMessage> CheckStepRange(double hmax, double hmin) {
 
 std::optional<NumericMessage> CheckTolerance(double tol) {
     if (!(tol > 0.0)) return Error("Fehlertoleranz muss größer 0 sein !", "Eingabe-Fehler");
+    return std::nullopt;
+}
+
+std::optional<NumericMessage> CheckInitialValue(double y0) {
+    if (!std::isfinite(y0)) return Error("Anfangswert außerhalb des Zahlenbereichs !", "Eingabe-Fehler");
     return std::nullopt;
 }
 

@@ -32,7 +32,8 @@ inline constexpr const char* kOdeInfoTitle = "Info";
 std::optional<NumericMessage> PrepareOdeFunction(FunctionParser& parser, const std::string& functionText,
                                                  const std::string& functionName);
 
-// b <= a: "X-Grenzen sind falsch !" under the method's title.
+// b <= a, or a limit beyond the number range: "X-Grenzen sind falsch !"
+// under the method's title.
 std::optional<NumericMessage> CheckOdeBounds(double a, double b, const char* title);
 // 500 or more intervals do not fit the table; fewer than one leave no step.
 std::optional<NumericMessage> CheckRk4Intervals(int n);
@@ -40,6 +41,9 @@ std::optional<NumericMessage> CheckStepRange(double hmax, double hmin);
 // The step control accepts a step only when its error estimate is within
 // TOL: with none above 0 it would never accept one and never stop.
 std::optional<NumericMessage> CheckTolerance(double tol);
+// The initial value is the table's first Y: one beyond the number range
+// (typed as 1e999) would stand there as INF.
+std::optional<NumericMessage> CheckInitialValue(double y0);
 std::optional<NumericMessage> CheckStiffIntervals(int n);
 
 struct OdeSolution {

@@ -17,7 +17,10 @@ namespace rtx {
 namespace {
 
 constexpr int kEscape = 2;
-constexpr std::size_t kRateInputChars = 30;
+// The longest text FormatNumber writes: a constant taken for editing is read
+// back whole, where 30 characters would cut -1e40 (written with all its
+// digits) down to -1e29.
+constexpr std::size_t kRateInputChars = 254;
 // Blanks are removed before the text is checked, so the field may hold more than a reaction.
 constexpr std::size_t kReactionInputChars = 255;
 constexpr const char* kRatePreset = "1";

@@ -1,6 +1,7 @@
 #include "numerics/reaction_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "text/text_routines.h"
 
@@ -73,7 +74,9 @@ ReactionCheck CheckElementaryReaction(std::string_view text, std::string_view kT
         }
     if (sides.educts.size() > 2 || sides.products.size() > 2)
         check = {3, InputError("Keine uni- bzw. bimolekulare Reaktion !")};
-    if (ReactionRateConstant(kText) == 0.0) check = {4, InputError("Reaktionsgeschwindigkeit falsch !")};
+    // A constant beyond the number range (typed as 1e999) makes every rate INF or NAN.
+    const double k = ReactionRateConstant(kText);
+    if (k == 0.0 || !std::isfinite(k)) check = {4, InputError("Reaktionsgeschwindigkeit falsch !")};
     return check;
 }
 

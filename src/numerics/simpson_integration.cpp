@@ -1,7 +1,5 @@
 #include "numerics/simpson_integration.h"
 
-#include <cmath>
-
 #include "text/text_routines.h"
 
 namespace rtx {
@@ -34,8 +32,7 @@ double SimpsonIntegral(XYSamples data) {
 }
 
 std::vector<std::string> SimpsonLines(double integral) {
-    const std::string value = std::isfinite(integral) ? FormatNumber(integral) : "nicht berechenbar";
-    return {"Zusammengesetzte Simpsonsche Regel", " ", "Integral = " + value};
+    return {"Zusammengesetzte Simpsonsche Regel", " ", "Integral = " + FormatNumberOrNotComputable(integral)};
 }
 
 }  // namespace rtx

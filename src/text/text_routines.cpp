@@ -114,6 +114,10 @@ std::string FormatNumber(double x) {
     return text;
 }
 
+std::string FormatNumberOrNotComputable(double x) {
+    return std::isfinite(x) ? FormatNumber(x) : "nicht berechenbar";
+}
+
 void StripZeros(std::string& text, double x) {
     if (x == 0.0 || text.find('E') != std::string::npos) return;
     while (text.size() > 1 && text.back() == '0') text.pop_back();

@@ -27,6 +27,10 @@ bool OnlyBlanksAfter(std::string_view text, const ParsedNumber& number);
 // otherwise "%18.4E"; all blanks removed.
 std::string FormatNumber(double x);
 
+// FormatNumber, or "nicht berechenbar" for a value that overflowed (or is no
+// number): a result line never reads "INF" or "NAN".
+std::string FormatNumberOrNotComputable(double x);
+
 // Trailing zeros and then a trailing "." removed, unless x is 0 or the text
 // is in exponent form; the first character always stays.
 void StripZeros(std::string& text, double x);

@@ -53,6 +53,23 @@ TEST(StandardDeviation, StaysFiniteForValuesNearTheEndOfTheNumberRange) {
     EXPECT_DOUBLE_NEAR(StandardDeviation(XTable({1e200, 2e200, 3e200, 4e200})), 1.2909944487358056e200);
 }
 
+// Figures that leave the number range read "nicht berechenbar", never "INF";
+// the median of two large values is their midpoint all the same.
+TEST(ErrorCalculation, FiguresBeyondTheNumberRangeAreNotComputable) {
+    const std::optional<StatisticsLines> mean = MeanRangeMedian(XTable({1e308, -1e308, 1.5e308, 1.5e308}));
+    ASSERT_TRUE(mean);
+    EXPECT_EQ(mean->lines[2], "Spannweite R          = nicht berechenbar");
+    EXPECT_EQ(mean->lines[4], "Median M              = " + FormatNumber(1.25e308));
+    const MeasurementTable wide = XTable({1.7e308, -1.7e308});
+    EXPECT_EQ(StandardDeviationText(wide), "Standardabweichung = nicht berechenbar");
+    EXPECT_EQ(VarianceAndVariation(XTable({1e200, 3e200})).lines[0], "Varianz = nicht berechenbar");
+    EXPECT_EQ(VarianceAndVariation(XTable({1e300, -1e300, 3e-10})).lines[2],
+              "Variationskoeffizient = nicht berechenbar");
+    const std::optional<StatisticsLines> error = MeanError(XTable({1e308, -1e308}), 99);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->lines[3], "+/- Fehler = nicht berechenbar");
+}
+
 TEST(VarianceAndVariation, WritesVarianceAndCoefficient) {
     const StatisticsLines result = VarianceAndVariation(XTable({1, 2, 3, 4}));
     EXPECT_EQ(result.title, "Varianz / Variationskoeffizient");

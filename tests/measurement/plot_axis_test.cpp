@@ -73,9 +73,26 @@ TEST(PlotAxis, KeysZoomAndPan) {
     const AxisRange out = ZoomedOut({3, 5});
     EXPECT_DOUBLE_EQ(out.min, 2);
     EXPECT_DOUBLE_EQ(out.max, 6);
+    // The range as drawn is zoomed: reversed bounds in order, equal ones widened.
+    struct Case {
+        AxisRange range;
+        AxisRange in;
+        AxisRange out;
+    };
+    for (const Case& c : {Case{{2, -2}, {-1, 1}, {-4, 4}}, Case{{5, 5}, {4.75, 5.25}, {4, 6}}}) {
+        const AxisRange zoomedIn = ZoomedIn(c.range);
+        const AxisRange zoomedOut = ZoomedOut(c.range);
+        EXPECT_DOUBLE_EQ(zoomedIn.min, c.in.min) << c.range.min;
+        EXPECT_DOUBLE_EQ(zoomedIn.max, c.in.max) << c.range.min;
+        EXPECT_DOUBLE_EQ(zoomedOut.min, c.out.min) << c.range.min;
+        EXPECT_DOUBLE_EQ(zoomedOut.max, c.out.max) << c.range.min;
+    }
     const AxisRange left = Panned({0, 8}, 0.5, -1);
     EXPECT_DOUBLE_EQ(left.min, -0.5);
     EXPECT_DOUBLE_EQ(left.max, 7.5);
+    const AxisRange atTheEnd = Panned({-1.7e308, 1.7e308}, 1e307, 2);
+    EXPECT_DOUBLE_EQ(atTheEnd.min, -1.7e308);
+    EXPECT_DOUBLE_EQ(atTheEnd.max, 1.7e308);
 }
 
 TEST(PlotAxis, DragRules) {

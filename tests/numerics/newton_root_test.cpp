@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "support/double_compare.h"
@@ -64,6 +65,10 @@ TEST(NewtonRootSearch, ReportsNoConvergenceZeroSlopesAndOverflow) {
     EXPECT_EQ(message.text, "Mathematischer Überlauf aufgetreten !");
     EXPECT_EQ(message.title, "Nullstellensuche");
     EXPECT_EQ(message.icon, MessageIcon::Error);
+
+    // A start beyond the number range is no root, though Y*Y is 0 there.
+    for (double start : {HUGE_VAL, -HUGE_VAL, std::nan("")})
+        EXPECT_EQ(Newton("Y*Y", start, 1e-5).outcome, NewtonOutcome::Overflow) << start;
 }
 
 TEST(NewtonRootSearch, TitlesTheDialogWithTheFunctionCut) {

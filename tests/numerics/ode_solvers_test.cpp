@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace rtx {
@@ -51,6 +52,16 @@ TEST(OdeInputChecks, RefuseBoundsIntervalsAndStepRanges) {
     EXPECT_EQ(CheckOdeBounds(1, 1, kRungeKuttaTitle)->text, "X-Grenzen sind falsch !");
     EXPECT_EQ(CheckOdeBounds(2, 1, kStiffTitle)->title, "Steife DGL");
     EXPECT_FALSE(CheckOdeBounds(0, 1, kRungeKuttaTitle));
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    for (auto [a, b] : {std::pair{-kInf, 1.0}, {0.0, kInf}, {std::nan(""), 1.0}})
+        EXPECT_EQ(CheckOdeBounds(a, b, kRungeKuttaTitle)->text, "X-Grenzen sind falsch !") << a << " " << b;
+    for (double y0 : {kInf, -kInf, std::nan("")}) {
+        const auto refusal = CheckInitialValue(y0);
+        ASSERT_TRUE(refusal) << y0;
+        EXPECT_EQ(refusal->text, "Anfangswert außerhalb des Zahlenbereichs !");
+        EXPECT_EQ(refusal->title, "Eingabe-Fehler");
+    }
+    EXPECT_FALSE(CheckInitialValue(-1e308));
     EXPECT_EQ(CheckRk4Intervals(500)->text, "Max. 500 Teilintervalle !");
     EXPECT_EQ(CheckRk4Intervals(500)->title, "Runge-Kutta");
     EXPECT_FALSE(CheckRk4Intervals(499));

@@ -42,6 +42,8 @@ TEST(CheckElementaryReaction, GivesTheCodeOfTheLastFailedCheck) {
         {"A+B=C+D+E", "1", 3, "Keine uni- bzw. bimolekulare Reaktion !"},
         {"A+B=C", "0", 4, "Reaktionsgeschwindigkeit falsch !"},
         {"A+B=C", "x", 4, "Reaktionsgeschwindigkeit falsch !"},
+        {"A+B=C", "1e999", 4, "Reaktionsgeschwindigkeit falsch !"},
+        {"A+B=C", "-1e999", 4, "Reaktionsgeschwindigkeit falsch !"},
         {"A+B=C", "0,5", 0, nullptr},
         // Checks 3 to 5 all run; the last failure speaks.
         {"ABCDEFGHIJK+B+C=D", "0", 4, "Reaktionsgeschwindigkeit falsch !"},
