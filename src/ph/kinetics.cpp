@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "stoichiometry/conversion_text.h"
 #include "text/text_routines.h"
 
 namespace rtx {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double kGas = 8.31451;  // J/(mol K)
 constexpr double kLn10 = 2.302585092994046;
-constexpr const char* kNotComputable = "nicht berechenbar";
 constexpr const char* kTableCaption = "Meßwerttabellen-Fehler";
 constexpr const char* kHeading = "Reaktionsordnung / Reaktionsgeschwindigkeit";
 
@@ -24,15 +24,14 @@ PhMessage Unsuitable(const char* what) {
     return {std::string("Meßwerte ungeeignet: ") + what, "Reaktionskinetik", MessageIcon::Error};
 }
 
-// printf of one value, "nicht berechenbar" when it is not finite.
+// printf of one value, "nicht berechenbar" when it is not finite; a
+// fixed-point value too long for its line in exponent form, never cut.
 std::string Value(const char* format, double value) {
-    return std::isfinite(value) ? Format(format, value) : kNotComputable;
+    return FormatWithin(kResultNumberChars, format, value);
 }
 
 std::string Stripped(const char* format, double value) {
-    std::string text = Value(format, value);
-    if (std::isfinite(value)) RemoveBlanks(text);
-    return text;
+    return FieldNumber(kResultNumberChars, format, value);
 }
 
 // sqrt of a sample variance from its sums; rounding may leave the
