@@ -206,8 +206,10 @@ Outcome Activation(const KineticSeries& s) {
     const double factor = std::exp(lnA / static_cast<double>(n));
     const double eaKj = ea / 1000;
     const double tm = (s.x.front() + s.x.back()) / 2;
-    const std::string tmText =
-        Format("%4u", std::isfinite(tm) && tm >= 0 && tm < 4e9 ? static_cast<unsigned>(tm) : 0u);
+    // The mean temperature truncated to whole kelvins, as "%4u" writes it,
+    // but for any value: a negative one or one beyond the unsigned range is
+    // shown as it is, not as 0.
+    const std::string tmText = Value("%4.0f", std::trunc(tm) + 0.0);  // + 0.0: no "-0"
     return Lines{
         "Aktivierungsenergie (Arrhenius)",
         " ",

@@ -106,6 +106,11 @@ TEST(Kinetics, ActivationParametersBeyondTheFixedPointLine) {
     EXPECT_EQ(lines[3], "                           +/- 1.195597E+151 kJ/mol");
     EXPECT_EQ(lines[4], "Mittl. präexpon. Faktor  = nicht berechenbar 1/s");
     EXPECT_EQ(lines[6], "Aktiv. Enthalpie H#(298K)= 2.105935E+151 kJ/mol");
+    EXPECT_EQ(lines[7].substr(0, 24), "H#(mittl. Temp. 2E+150K)");
+    // The mean temperature is written as it is, never as 0.
+    s.x = {-300, 310, -320};
+    s.y = {1, 2, 3};
+    EXPECT_EQ(Lines(KineticMethod::Activation, s)[7].substr(0, 22), "H#(mittl. Temp. -310K)");
 }
 
 TEST(Kinetics, ArrheniusRate) {
