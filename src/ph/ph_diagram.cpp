@@ -66,6 +66,8 @@ std::optional<PhMessage> BufferAcidCheck(const PhEntry& acid) {
 }
 
 PhMessage BufferPhMessage(double pkHa, double cHa, double cA, double pkHx, double cHx) {
+    // A negative concentration has no pH, though the quartic may have a root for it.
+    if (cHa < 0 || cA < 0 || cHx < 0) return NotComputableMessage();
     const double ka = FromPk(pkHa);
     const double kx = FromPk(pkHx);
     const double b3 = cA + ka + kx;

@@ -137,6 +137,9 @@ TEST(TitrationDegree, StrongBaseAndRefusals) {
     const auto none = TitrationDegree(Acid({4.76}), -1e-20, Base({-1}), true);
     EXPECT_EQ(std::get<PhMessage>(none).text, "Keine sinnvollen Tau-Werte errechnet !");
     EXPECT_EQ(std::get<PhMessage>(none).caption, "Titrationsfehler");
+    // A negative concentration once gave a full table of tau.
+    const auto negative = TitrationDegree(Acid({4.76}), -1, Base({-1}), true);
+    EXPECT_EQ(std::get<PhMessage>(negative).text, "Keine sinnvollen Tau-Werte errechnet !");
 }
 
 TEST(PhDiagram, LinearAndLogarithmicLines) {
@@ -173,6 +176,8 @@ TEST(Buffer, PhCapacityAndMaximum) {
     // Equal parts of acetic acid and acetate: pH = pKs; HCl added lowers it.
     EXPECT_EQ(BufferPhMessage(4.76, 0.1, 0.1, 4.76, 1e-12).text, "pH-Wert =  4.760");
     EXPECT_EQ(BufferPhMessage(4.76, 0.1, 0.1, -3, 0.05).text, "pH-Wert =  4.283");
+    // A negative concentration has no pH, though the quartic has a root for it.
+    EXPECT_EQ(BufferPhMessage(4.76, -1, 0.1, 4.76, 0.01).text, "Ergebnis nicht berechenbar");
     EXPECT_EQ(MaximalCapacityMessage(4.76, 0.1).text, "ß_max = 5.7605E-02 mol/l");
     EXPECT_EQ(MaximalCapacityCheck(Acid({2.5}))->text, "ß_Max nur für schwache Säuren HA (pks>3) !");
     EXPECT_EQ(MaximalCapacityCheck(Acid({4, 9}))->text, "Säure ist mehrwertig !");
