@@ -28,7 +28,8 @@ const char* PhDiagramFileName(DiagramScale scale) {
 }
 
 std::optional<std::string> PhDiagramText(const PhEntry& acid, double c, DiagramScale scale) {
-    if (!std::isfinite(c)) return std::nullopt;
+    // A negative concentration has no species to show (its logarithms would all read -1).
+    if (!std::isfinite(c) || c < 0) return std::nullopt;
     const int n = acid.StepCount();
     const std::vector<double> beta = CumulativeConstants(acid.values.data(), n);
     std::string text;

@@ -165,6 +165,7 @@ TEST(PhDiagram, SharesStayExactForAnyConcentrationAndNeverReadNan) {
     for (const DiagramScale scale : {DiagramScale::Linear, DiagramScale::Logarithmic}) {
         EXPECT_FALSE(PhDiagramText(Acid({4.76}), infinity, scale));
         EXPECT_FALSE(PhDiagramText(Acid({4.76}), -infinity, scale));
+        EXPECT_FALSE(PhDiagramText(Acid({4.76}), -0.1, scale));
         // Five steps of pK -70: their product overflows, every share would be NaN.
         EXPECT_FALSE(PhDiagramText(Acid({-70, -70, -70, -70, -70}), 0.1, scale));
     }
