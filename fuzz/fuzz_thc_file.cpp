@@ -1,8 +1,9 @@
 // The database file reader on arbitrary bytes: length / 86 records, at most
-// 600 of them, every name inside its field and free of zero bytes, the
-// database sorted with a valid selection; writing it back and reading again
-// gives the same records.
+// 600 of them, every name inside its field and free of zero bytes, every
+// value finite, the database sorted with a valid selection; writing it back
+// and reading again gives the same records.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,8 @@ void RequireSound(const rtx::ThermoDatabase& database) {
     for (std::size_t i = 0; i < database.records.size(); ++i) {
         const std::string& name = database.records[i].name;
         fuzz::Require(name.size() <= rtx::kThermoNameMaxBytes && name.find('\0') == std::string::npos);
+        const rtx::ThermoRecord& r = database.records[i];
+        for (const double value : {r.dH, r.dG, r.S, r.Cp, r.a, r.b, r.c}) fuzz::Require(std::isfinite(value));
         if (i > 0) fuzz::Require(!rtx::NameLess(name, database.records[i - 1].name));
     }
 }

@@ -1,6 +1,7 @@
 #include "ph/constants_query.h"
 
 #include "ph/ph_message.h"
+#include "stoichiometry/conversion_text.h"
 #include "text/text_routines.h"
 
 namespace rtx {
@@ -23,9 +24,13 @@ std::string QueryTitle(PhKind kind) {
 
 std::vector<std::string> ConstantsQueryLines(const PhEntry& entry) {
     std::vector<std::string> lines{QueryTitle(entry.kind), " ", PhLine("Abkürzung : " + entry.name), " "};
-    lines.push_back(entry.P(1) == 0 ? "1.)  0" : Format("1.) %6.2f", entry.P(1)));
+    // A value too long for the line is written in exponent form rather than cut.
+    const auto value = [](int step, double p) {
+        return Format("%d.) ", step) + FormatWithin(kResultNumberChars, "%6.2f", p);
+    };
+    lines.push_back(entry.P(1) == 0 ? "1.)  0" : value(1, entry.P(1)));
     for (int step = 2; step <= 5; ++step) {
-        lines.push_back(entry.P(step) == 0 ? "" : Format("%d.) %6.2f", step, entry.P(step)));
+        lines.push_back(entry.P(step) == 0 ? "" : value(step, entry.P(step)));
     }
     lines.push_back("");
     return lines;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "text/text_routines.h"
+#include "stoichiometry/conversion_text.h"
 
 namespace rtx {
 
@@ -14,10 +14,9 @@ double ElectrolysisMilligrams(double molarMass, double amperes, double seconds, 
 PhMessage ElectrolysisMessage(double molarMass, double amperes, double seconds, double electrons) {
     const double mg = ElectrolysisMilligrams(molarMass, amperes, seconds, electrons);
     if (!std::isfinite(mg)) return NotComputableMessage();
-    std::string number = Format("%14.6f", mg);
-    RemoveBlanks(number);
-    return {PhLine("Berechnete Masse = " + number + " mg"), "Masse aus elektrochem. Reaktion",
-            MessageIcon::None};
+    // A mass too long for the line is written in exponent form rather than cut.
+    return {PhLine("Berechnete Masse = " + FieldNumber(kResultNumberChars, "%14.6f", mg) + " mg"),
+            "Masse aus elektrochem. Reaktion", MessageIcon::None};
 }
 
 }  // namespace rtx

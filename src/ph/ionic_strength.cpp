@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "text/text_routines.h"
+#include "stoichiometry/conversion_text.h"
 
 namespace rtx {
 
@@ -11,12 +11,8 @@ namespace {
 constexpr double kLimitingLawUpTo = 0.001;
 constexpr double kExtendedLawUpTo = 0.1;
 
-// printf("%14.7f") without its blanks.
-std::string Number(double x) {
-    std::string text = Format("%14.7f", x);
-    RemoveBlanks(text);
-    return text;
-}
+// printf("%14.7f") without its blanks; exponent form where that would not fit the line.
+std::string Number(double x) { return FieldNumber(kResultNumberChars, "%14.7f", x); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "stoichiometry/conversion_text.h"
 #include "text/text_routines.h"
 
 namespace rtx {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double kGas = 8.31451;  // J/(mol K)
 constexpr double kLn10 = 2.302585092994046;
-constexpr const char* kNotComputable = "nicht berechenbar";
 constexpr const char* kTableCaption = "Meßwerttabellen-Fehler";
 constexpr const char* kHeading = "Reaktionsordnung / Reaktionsgeschwindigkeit";
 
@@ -24,15 +24,14 @@ PhMessage Unsuitable(const char* what) {
     return {std::string("Meßwerte ungeeignet: ") + what, "Reaktionskinetik", MessageIcon::Error};
 }
 
-// printf of one value, "nicht berechenbar" when it is not finite.
+// printf of one value, "nicht berechenbar" when it is not finite; a
+// fixed-point value too long for its line in exponent form, never cut.
 std::string Value(const char* format, double value) {
-    return std::isfinite(value) ? Format(format, value) : kNotComputable;
+    return FormatWithin(kResultNumberChars, format, value);
 }
 
 std::string Stripped(const char* format, double value) {
-    std::string text = Value(format, value);
-    if (std::isfinite(value)) RemoveBlanks(text);
-    return text;
+    return FieldNumber(kResultNumberChars, format, value);
 }
 
 // sqrt of a sample variance from its sums; rounding may leave the
@@ -207,8 +206,10 @@ Outcome Activation(const KineticSeries& s) {
     const double factor = std::exp(lnA / static_cast<double>(n));
     const double eaKj = ea / 1000;
     const double tm = (s.x.front() + s.x.back()) / 2;
-    const std::string tmText =
-        Format("%4u", std::isfinite(tm) && tm >= 0 && tm < 4e9 ? static_cast<unsigned>(tm) : 0u);
+    // The mean temperature truncated to whole kelvins, as "%4u" writes it,
+    // but for any value: a negative one or one beyond the unsigned range is
+    // shown as it is, not as 0.
+    const std::string tmText = Value("%4.0f", std::trunc(tm) + 0.0);  // + 0.0: no "-0"
     return Lines{
         "Aktivierungsenergie (Arrhenius)",
         " ",

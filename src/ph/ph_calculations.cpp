@@ -129,7 +129,10 @@ std::optional<double> AmpholytePh(const PhEntry& ampholyte, double c) {
     return AmpholyteRoot(ampholyte.P(1), ampholyte.P(2), ampholyte.P(4), c);
 }
 
+// A negative concentration has no pH: the iterations below would still settle
+// on a root of its charge balance and show that as one.
 PhMessage AmpholyteNewtonMessage(const PhEntry& ampholyte, double c) {
+    if (c < 0) return NotComputableMessage();
     const std::optional<double> ph = AmpholytePh(ampholyte, c);
     if (!ph) return {kNoRootText, kNoRootCaption, MessageIcon::None};
     return ValueMessage(kNewtonPhFormat, *ph, ph_title::kAmpholyte);
@@ -146,6 +149,7 @@ std::optional<double> IterativeAcidPh(const PhEntry& acid, double c, double star
 }
 
 PhMessage IterativeAcidMessage(const PhEntry& acid, double c, double startPh) {
+    if (c < 0) return NotComputableMessage();
     const std::optional<double> ph = IterativeAcidPh(acid, c, startPh);
     if (!ph) return {"Ändern Sie bitte den Start-pH !", "Keine Nullstelle gefunden", MessageIcon::None};
     return ValueMessage(kPhFormat, *ph, ph_title::kIterativeAcid);
@@ -161,6 +165,7 @@ std::optional<double> PolyproticAcidPh(const PhEntry& acid, double c) {
 }
 
 PhMessage PolyproticAcidMessage(const PhEntry& acid, double c) {
+    if (c < 0) return NotComputableMessage();
     const std::optional<double> ph = PolyproticAcidPh(acid, c);
     if (!ph) return {"Keine Nullstelle gefunden !", "Newton-Näherung", MessageIcon::Error};
     return ValueMessage(kPhFormat, *ph, ph_title::kPolyproticAcid);
@@ -180,6 +185,7 @@ PhMessage SaltMessage(const SaltEntries& entries, double c) {
     if (entries.acid.P(2) != 0 || entries.baseAsAcid.P(2) != 0) {
         return SelectionMessage("Säure bzw. Base hat mehrere pKs/b-Werte !");
     }
+    if (c < 0) return NotComputableMessage();
     const double pka = entries.acid.P(1);
     const double pkb = entries.base.P(1);
     const PhMessage failure{kNoRootText, kNoRootCaption, MessageIcon::Error};
@@ -221,6 +227,7 @@ std::optional<PhMessage> AcidWithBaseStartCheck(double startPh) {
 
 PhMessage AcidWithBaseMessage(const PhEntry& acid, double ca, const PhEntry& base, double cb,
                               double startPh) {
+    if (ca < 0 || cb < 0) return NotComputableMessage();
     const std::vector<double> beta = Beta(acid);
     const double kb = FromPk(base.P(1));
     const NewtonRun run = AcidWithBaseNewton(beta, ca, kb, cb, 1 / std::pow(10.0, startPh));

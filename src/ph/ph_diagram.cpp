@@ -27,7 +27,9 @@ const char* PhDiagramFileName(DiagramScale scale) {
     return scale == DiagramScale::Linear ? "PH_D_LIN.ASC" : "PH_D_LOG.ASC";
 }
 
-std::string PhDiagramText(const PhEntry& acid, double c, DiagramScale scale) {
+std::optional<std::string> PhDiagramText(const PhEntry& acid, double c, DiagramScale scale) {
+    // A negative concentration has no species to show (its logarithms would all read -1).
+    if (!std::isfinite(c) || c < 0) return std::nullopt;
     const int n = acid.StepCount();
     const std::vector<double> beta = CumulativeConstants(acid.values.data(), n);
     std::string text;
@@ -42,9 +44,12 @@ std::string PhDiagramText(const PhEntry& acid, double c, DiagramScale scale) {
         }
         text += Format("%4.1f, ", ph);
         for (int p = 0; p <= n; ++p) {
-            const double cp = c * terms[static_cast<std::size_t>(p)] / sum;
+            // The share cp / C directly: C * share / C loses the share's digits
+            // for a concentration near the smallest doubles.
+            const double share = terms[static_cast<std::size_t>(p)] / sum;
+            if (!std::isfinite(share)) return std::nullopt;
             if (p > 0) text += ", ";
-            text += scale == DiagramScale::Linear ? Format("%12.6E", cp / c) : LogField(cp);
+            text += scale == DiagramScale::Linear ? Format("%12.6E", share) : LogField(c * share);
         }
         text += "\n";
     }
@@ -62,6 +67,8 @@ std::optional<PhMessage> BufferAcidCheck(const PhEntry& acid) {
 }
 
 PhMessage BufferPhMessage(double pkHa, double cHa, double cA, double pkHx, double cHx) {
+    // A negative concentration has no pH, though the quartic may have a root for it.
+    if (cHa < 0 || cA < 0 || cHx < 0) return NotComputableMessage();
     const double ka = FromPk(pkHa);
     const double kx = FromPk(pkHx);
     const double b3 = cA + ka + kx;

@@ -16,8 +16,10 @@ enum class DiagramScale { Linear, Logarithmic };
 // "PH_D_LIN.ASC" or "PH_D_LOG.ASC".
 const char* PhDiagramFileName(DiagramScale scale);
 
-// 141 lines "pH, c0, c1, ..." for pH = 0.0, 0.1, ... 14.0.
-std::string PhDiagramText(const PhEntry& acid, double c, DiagramScale scale);
+// 141 lines "pH, c0, c1, ..." for pH = 0.0, 0.1, ... 14.0; nothing for a
+// negative concentration, and when the concentration or a share is not
+// finite (a constant beyond the double range).
+std::optional<std::string> PhDiagramText(const PhEntry& acid, double c, DiagramScale scale);
 
 // The box after the file is written: "ASCII-Tabelle in " + the file name.
 PhMessage PhDiagramWrittenMessage(DiagramScale scale);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "stoichiometry/conversion_text.h"
 #include "text/text_routines.h"
 
 namespace rtx {
@@ -14,7 +15,7 @@ PhMessage NotComputableMessage() {
 
 PhMessage ValueMessage(const char* format, double value, std::string_view caption, MessageIcon icon) {
     if (!std::isfinite(value)) return NotComputableMessage();
-    return {PhLine(Format(format, value)), std::string(caption), icon};
+    return {PhLine(FormatWithin(kPhLineChars, format, value)), std::string(caption), icon};
 }
 
 }  // namespace rtx

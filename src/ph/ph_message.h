@@ -23,8 +23,10 @@ std::string PhLine(std::string_view text);
 // A value that is NaN or infinite is never shown as a result.
 PhMessage NotComputableMessage();
 
-// printf(format, value) with caption and icon; a value that is not finite
-// gives the "not computable" box instead.
+// printf(format, value) with caption and icon; a fixed-point value too long
+// for the line is written in exponent form, so the cut never takes digits
+// off a number. A value that is not finite gives the "not computable" box
+// instead.
 PhMessage ValueMessage(const char* format, double value, std::string_view caption,
                        MessageIcon icon = MessageIcon::None);
 

@@ -143,8 +143,14 @@ void DiagramCommand(State& state, DiagramScale scale, ui::Window* owner) {
     if (!acid) return;
     const std::optional<double> c = ReadPhValue(state, kAcidConcentration, owner);
     if (!c) return;
+    const std::optional<std::string> text = PhDiagramText(*acid, *c, scale);
+    // Nothing computable leaves the file of the last run as it was.
+    if (!text) {
+        Show(owner, NotComputableMessage());
+        return;
+    }
     const std::string path = PhDiagramFileName(scale);
-    if (SaveFile(path, PhDiagramText(*acid, *c, scale)) != SaveResult::Saved) {
+    if (SaveFile(path, *text) != SaveResult::Saved) {
         Show(owner,
              CannotCreate(path)
                  ? PhMessage{"Datei konnte nicht geöffnet werden !", "Datei-Fehler", MessageIcon::Error}

@@ -74,6 +74,11 @@ std::variant<PhMessage, CurvePoints> TitrationDegree(const PhEntry& acid, double
     if (monovalentBase && base.P(2) != 0.0) {
         return PhMessage{"Base nicht einwertig !", "Auswahl-Fehler", MessageIcon::Error};
     }
+    const PhMessage nothingSensible{"Keine sinnvollen Tau-Werte errechnet !", "Titrationsfehler",
+                                    MessageIcon::Error};
+    // A negative concentration flips the sign of the water term and gives
+    // rows of tau that belong to no titration.
+    if (c < 0) return nothingSensible;
     const std::vector<double> acidBeta = Beta(acid);
     const std::vector<double> baseBeta = Beta(base);
     const int n = acid.StepCount();
@@ -94,9 +99,7 @@ std::variant<PhMessage, CurvePoints> TitrationDegree(const PhEntry& acid, double
             points.y.push_back(ph);
         }
     }
-    if (points.x.size() <= 1) {
-        return PhMessage{"Keine sinnvollen Tau-Werte errechnet !", "Titrationsfehler", MessageIcon::Error};
-    }
+    if (points.x.size() <= 1) return nothingSensible;
     return points;
 }
 

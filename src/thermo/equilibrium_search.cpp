@@ -3,9 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "text/text_routines.h"
+#include "stoichiometry/conversion_text.h"
 #include "thermo/mass_action.h"
 #include "thermo/thermo_constants.h"
+#include "thermo/thermo_number.h"
 
 namespace rtx {
 
@@ -72,13 +73,14 @@ std::optional<int> SearchEquilibrium(std::span<const ReactionSpecies> species, s
 std::vector<std::string> EquilibriumLines(std::span<const ReactionSpecies> species,
                                           std::span<const double> concentrations, double lgK) {
     std::vector<std::string> lines = {
-        "Gleichgewichtskonstante = 10^" + FormatStripped(lgK),
+        "Gleichgewichtskonstante = 10^" + FormatStrippedWithin(kResultNumberChars, lgK),
         " ",
         "Konzentrationen im Gleichgewichtszustand",
         " ",
     };
     for (std::size_t k = 0; k < species.size(); ++k) {
-        lines.push_back(species[k].name + " = " + FormatStripped(concentrations[k]));
+        lines.push_back(species[k].name + " = " +
+                        FormatStrippedWithin(kResultNumberChars, concentrations[k]));
     }
     return lines;
 }

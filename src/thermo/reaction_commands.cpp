@@ -1,5 +1,6 @@
 #include "thermo/reaction_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -163,7 +164,11 @@ void EquilibriumCommand(State& state, ui::Window* owner) {
     }
     const std::optional<double> lgK = AskValue(state, owner, kEquilibriumConstantPrompt);
     if (!lgK) return;
-    if (!std::isfinite(*lgK)) return ShowThermoMessage(ThermoNotComputableMessage(), owner);
+    // A start concentration that overflowed would stay infinite in the equilibrium.
+    const auto finite = [](double value) { return std::isfinite(value); };
+    if (!finite(*lgK) || !std::ranges::all_of(start, finite)) {
+        return ShowThermoMessage(ThermoNotComputableMessage(), owner);
+    }
     const std::optional<int> h = SearchEquilibrium(*species, start, *lgK);
     if (!h) return ShowThermoMessage(EquilibriumUnreachedMessage(), owner);
     const auto concentrations = ConcentrationsAt(*species, start, LimitingEduct(*species, start), *h);

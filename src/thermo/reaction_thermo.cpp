@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "stoichiometry/conversion_text.h"
 #include "text/text_routines.h"
 #include "thermo/thermo_constants.h"
 #include "thermo/thermo_message.h"
+#include "thermo/thermo_number.h"
 
 namespace rtx {
 
@@ -22,6 +24,8 @@ double Sign(const ReactionTerm& term) {
 double Polynomial(double a, double b, double c, double T) { return a + b * 0.001 * T + c * 0.000001 * T * T; }
 
 constexpr const char* kWithoutCoefficientsTitle = "Formeln ohne Cp-Koeffizienten gefunden !";
+
+std::string LineNumber(double x) { return FormatStrippedWithin(kResultNumberChars, x); }
 
 }  // namespace
 
@@ -153,16 +157,16 @@ UlichResult EvaluateUlich(std::span<const ReactionTerm> terms, double T, std::sp
 
 std::vector<std::string> ReactionLines(const ReactionEnergies& result, double T, bool eductsOnly) {
     std::vector<std::string> lines = {
-        "Temperatur = " + FormatStripped(T) + " K",
+        "Temperatur = " + LineNumber(T) + " K",
         " ",
-        "Molare Reaktionsenthalpie dH = " + FormatStripped(result.dH) + " kJ/mol",
+        "Molare Reaktionsenthalpie dH = " + LineNumber(result.dH) + " kJ/mol",
         " ",
-        "Molare Reaktionsentropie  dS = " + FormatStripped(result.dS) + " J/(Kmol)",
+        "Molare Reaktionsentropie  dS = " + LineNumber(result.dS) + " J/(Kmol)",
         " ",
-        "Freie molare Reaktionsenthalpie dG = " + FormatStripped(result.dG) + " kJ/mol",
+        "Freie molare Reaktionsenthalpie dG = " + LineNumber(result.dG) + " kJ/mol",
         " ",
-        "Gleichgewichtskonstante K     = 10^" + FormatStripped(result.lgK),
-        "Gleichgewichtskonstante ln(K) = " + FormatStripped(result.lnK),
+        "Gleichgewichtskonstante K     = 10^" + LineNumber(result.lgK),
+        "Gleichgewichtskonstante ln(K) = " + LineNumber(result.lnK),
     };
     if (eductsOnly) {
         lines.push_back(" ");
@@ -174,17 +178,11 @@ std::vector<std::string> ReactionLines(const ReactionEnergies& result, double T,
 std::vector<std::string> UlichLines(const UlichResult& result, double T) {
     const auto approximation = [](int number, const std::optional<double>& lgK) {
         const std::string label = std::to_string(number) + ". Näherung ";
-        return lgK ? label + ": lgK = " + FormatStripped(*lgK) : label + "nicht möglich !";
+        return lgK ? label + ": lgK = " + LineNumber(*lgK) : label + "nicht möglich !";
     };
     return {
-        "Temperatur = " + FormatStripped(T) + " K",
-        " ",
-        approximation(1, result.lgK1),
-        " ",
-        approximation(2, result.lgK2),
-        " ",
-        approximation(3, result.lgK3),
-        " ",
+        "Temperatur = " + LineNumber(T) + " K", " ", approximation(1, result.lgK1), " ",
+        approximation(2, result.lgK2),          " ", approximation(3, result.lgK3), " ",
         approximation(4, result.lgK4),
     };
 }

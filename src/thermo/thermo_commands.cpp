@@ -9,6 +9,7 @@
 #include "shell/save_failure.h"
 #include "shell/shared_dialogs.h"
 #include "shell/workpad.h"
+#include "stoichiometry/conversion_text.h"
 #include "stoichiometry/equation_commands.h"
 #include "text/text_routines.h"
 #include "text/windows1252.h"
@@ -20,6 +21,7 @@
 #include "thermo/thermo_constants.h"
 #include "thermo/thermo_dialogs.h"
 #include "thermo/thermo_message.h"
+#include "thermo/thermo_number.h"
 #include "thermo/thermo_window.h"
 
 namespace rtx {
@@ -151,11 +153,11 @@ void CpAtTemperatureCommand(State& state, ui::Window* owner) {
     }
     Workpad& workpad = state.workpad;
     SetWorkpadLine(workpad, 0, "Cp(T)-Polynom für " + DecodeWindows1252(record.name));
-    SetWorkpadLine(workpad, 2, "Temperatur = " + FormatStripped(T) + " K");
+    SetWorkpadLine(workpad, 2, "Temperatur = " + FormatStrippedWithin(kResultNumberChars, T) + " K");
     SetWorkpadLine(workpad, 3, " ");
     SetWorkpadLine(workpad, 4, "Cp(T) = a + b*1E-3*T + c*1E-6*T*T");
     SetWorkpadLine(workpad, 5, " ");
-    SetWorkpadLine(workpad, 6, "Cp(T) = " + FormatStripped(cp) + " J/(K*mol)");
+    SetWorkpadLine(workpad, 6, "Cp(T) = " + FormatStrippedWithin(kResultNumberChars, cp) + " J/(K*mol)");
     SetWorkpadLine(workpad, 7, "");
     ShowThermoWorkpad(state, owner);
 }

@@ -11,6 +11,7 @@
 #include "shell/workpad_dialog.h"
 #include "text/text_routines.h"
 #include "text/windows1252.h"
+#include "thermo/thermo_number.h"
 
 namespace rtx {
 
@@ -54,8 +55,9 @@ public:
         : InputDialog(state, "THC_INSERTDIALOG", owner), record_(std::move(shown)) {}
     void OnInit(ui::DialogHandle& dialog) override {
         dialog.SetText(id::kName, DecodeWindows1252(record_.name));
+        // Each value fits its field, so OK without a change reads back what was shown.
         for (const NumberField& field : kRecordNumbers)
-            dialog.SetText(field.id, FormatStripped(record_.*field.value));
+            dialog.SetText(field.id, FormatStrippedWithin(kNumberFieldChars, record_.*field.value));
         Centre(dialog);
         dialog.SetFocus(id::kName);
     }

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "stoichiometry/conversion_text.h"
 #include "text/text_routines.h"
 #include "thermo/thermo_constants.h"
+#include "thermo/thermo_number.h"
 
 namespace rtx {
 
@@ -303,9 +305,9 @@ std::vector<std::string> CriticalPointLines(const CriticalCoefficients& coeffici
     return {
         "Koeffizienten a,b im kritischen Punkt",
         " ",
-        "a = " + FormatStripped(coefficients.a) + " Pa*m^6/mol^2",
+        "a = " + FormatStrippedWithin(kResultNumberChars, coefficients.a) + " Pa*m^6/mol^2",
         " ",
-        "b = " + FormatStripped(coefficients.b) + " m^3/mol",
+        "b = " + FormatStrippedWithin(kResultNumberChars, coefficients.b) + " m^3/mol",
     };
 }
 

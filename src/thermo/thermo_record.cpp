@@ -1,6 +1,7 @@
 #include "thermo/thermo_record.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "text/little_endian.h"
 
@@ -51,7 +52,11 @@ ThermoRecord DecodeThermoRecord(std::string_view bytes) {
     ThermoRecord record;
     std::size_t offset = kFirstValueOffset;
     for (double ThermoRecord::*value : kDiskValues) {
-        record.*value = ReadLittleEndianDouble(bytes.substr(offset, kDoubleBytes));
+        const double read = ReadLittleEndianDouble(bytes.substr(offset, kDoubleBytes));
+        // A damaged file may hold NaN or infinity, which no quantity is and
+        // which would show as "NAN" and be exported as such: it reads as 0,
+        // no value, as the exchange file's import refuses such numbers.
+        record.*value = std::isfinite(read) ? read : 0.0;
         offset += kDoubleBytes;
     }
     record.name = RecordName(bytes.substr(kThermoNameOffset, kThermoNameFieldBytes));

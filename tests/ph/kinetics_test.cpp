@@ -94,6 +94,25 @@ TEST(Kinetics, ActivationParameters) {
     EXPECT_EQ(lines[10], "S#(mittl. Temp.  310K)   = -62.109576 J/(mol*K)");
 }
 
+TEST(Kinetics, ActivationParametersBeyondTheFixedPointLine) {
+    KineticSeries s;
+    s.hasY = true;
+    s.x = {1e150, 2e150, 3e150};
+    s.y = {1e-300, 1, 1e300};
+    const auto lines = Lines(KineticMethod::Activation, s);
+    ASSERT_EQ(lines.size(), 12u);
+    // In fixed point EA has over 150 digits, which the workpad line would cut.
+    EXPECT_EQ(lines[2], "Mittl. Aktiv.-Energie EA = 2.105935E+151");
+    EXPECT_EQ(lines[3], "                           +/- 1.195597E+151 kJ/mol");
+    EXPECT_EQ(lines[4], "Mittl. präexpon. Faktor  = nicht berechenbar 1/s");
+    EXPECT_EQ(lines[6], "Aktiv. Enthalpie H#(298K)= 2.105935E+151 kJ/mol");
+    EXPECT_EQ(lines[7].substr(0, 24), "H#(mittl. Temp. 2E+150K)");
+    // The mean temperature is written as it is, never as 0.
+    s.x = {-300, 310, -320};
+    s.y = {1, 2, 3};
+    EXPECT_EQ(Lines(KineticMethod::Activation, s)[7].substr(0, 22), "H#(mittl. Temp. -310K)");
+}
+
 TEST(Kinetics, ArrheniusRate) {
     EXPECT_EQ(ArrheniusRateMessage(75, 1e13, 350).text, "k = 6.414240e+01");
     EXPECT_EQ(ArrheniusRateMessage(50, 1e10, 298).text, "k = 1.721947e+01");

@@ -83,6 +83,19 @@ TEST(PhMessages, NeverShowANonFiniteResult) {
     }
 }
 
+TEST(PhMessages, IterationsRefuseANegativeConcentration) {
+    // Each of these once settled on a root of the balance and showed it as a pH.
+    const PhEntry acetic = Acid({4.76});
+    const PhEntry ammonia = Base({4.75});
+    for (const PhMessage& message :
+         {AmpholyteNewtonMessage(kGlycine, -1), IterativeAcidMessage(acetic, -1, 3),
+          PolyproticAcidMessage(kPhosphoric, -1), SaltMessage({acetic, ammonia, {}, std::nullopt}, -1),
+          AcidWithBaseMessage(kPhosphoric, -1, ammonia, 0.1, 3),
+          AcidWithBaseMessage(kPhosphoric, 0.1, ammonia, -1, 3)}) {
+        ExpectBox(message, "Ergebnis nicht berechenbar", "pH-Berechnung", MessageIcon::Warning);
+    }
+}
+
 TEST(PhChecks, RefuseEntriesOfTheWrongKind) {
     const struct {
         const char* name;

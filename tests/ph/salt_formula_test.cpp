@@ -113,6 +113,8 @@ TEST(IonicStrength, ShowsTheBoxOfTheSolution) {
     EXPECT_EQ(message.text, "I =   0.3000 mol/l");
     EXPECT_EQ(message.caption, "Ionenstärke von CaCl2");
     EXPECT_EQ(IonicStrengthMessage(Split("CaCl2"), "CaCl2", -0.1).text, "Ergebnis nicht berechenbar");
+    // Too long for the line in fixed point: the exponent form, never a cut number.
+    EXPECT_EQ(IonicStrengthMessage(Split("CaCl2"), "CaCl2", 1e100).text, "I = 3.0000E+100 mol/l");
     EXPECT_DOUBLE_NEAR(IonicStrength(Split("Al2(SO4)3"), 0.001), 0.015);
     // No cation charge fits: the cation adds nothing.
     EXPECT_DOUBLE_NEAR(IonicStrength(Split("Fe3O4"), 0.1), 0.5 * 4 * 0.1 * 4);
@@ -156,6 +158,9 @@ TEST(ActivityLines, WriteTheWorkpadOfTheCommand) {
         (std::vector<std::string>{"Debye-Hückel-Grenzgesetz nur für", "Konzentration c <= 0.1 mol !", ""}));
     EXPECT_FALSE(
         ActivityLines(Split("NaCl"), "NaCl", std::numeric_limits<double>::infinity(), 25).has_value());
+    const std::vector<std::string> huge = *ActivityLines(Split("CaCl2"), "CaCl2", 1e100, 25);
+    EXPECT_EQ(huge[4], "Ionenstärke = 3.0000000E+100");
+    EXPECT_EQ(huge[6], "Konzentration = 1.0000000E+100 mol/l");
 }
 
 TEST(TemperatureCheck, AcceptsZeroToHundredDegrees) {

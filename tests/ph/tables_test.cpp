@@ -105,6 +105,8 @@ TEST(ConstantsQueryLines, ShowTheValuesUpToTheFirstMissingStep) {
     EXPECT_EQ(base[2], "Abkürzung : " + std::string(57, 'b'));
     EXPECT_EQ(base[4], "1.)  0");
     EXPECT_EQ(base[5], "2.)   3.00");
+    // A value too long for the line in fixed point is written in exponent form, not cut.
+    EXPECT_EQ(ConstantsQueryLines(PhEntry{PhKind::Acid, "X", {1e300}})[4], "1.) 1.00E+300");
 }
 
 TEST(ElectrolysisMessage, GivesTheMassInMilligrams) {
@@ -119,6 +121,7 @@ TEST(ElectrolysisMessage, GivesTheMassInMilligrams) {
     EXPECT_EQ(silver.caption, "Masse aus elektrochem. Reaktion");
     EXPECT_EQ(ElectrolysisMessage(63.546, 1, 3600, 2).text, "Berechnete Masse = 1185.494455 mg");
     EXPECT_EQ(ElectrolysisMessage(63.546, 1, 1e308, 1e-308).text, "Ergebnis nicht berechenbar");
+    EXPECT_EQ(ElectrolysisMessage(63.546, 1e100, 3600, 2).text, "Berechnete Masse = 1.185494E+103 mg");
 }
 
 }  // namespace

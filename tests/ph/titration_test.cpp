@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -136,21 +137,38 @@ TEST(TitrationDegree, StrongBaseAndRefusals) {
     const auto none = TitrationDegree(Acid({4.76}), -1e-20, Base({-1}), true);
     EXPECT_EQ(std::get<PhMessage>(none).text, "Keine sinnvollen Tau-Werte errechnet !");
     EXPECT_EQ(std::get<PhMessage>(none).caption, "Titrationsfehler");
+    // A negative concentration once gave a full table of tau.
+    const auto negative = TitrationDegree(Acid({4.76}), -1, Base({-1}), true);
+    EXPECT_EQ(std::get<PhMessage>(negative).text, "Keine sinnvollen Tau-Werte errechnet !");
 }
 
 TEST(PhDiagram, LinearAndLogarithmicLines) {
-    const std::string linear = PhDiagramText(Acid({4.76}), 0.1, DiagramScale::Linear);
+    const std::string linear = *PhDiagramText(Acid({4.76}), 0.1, DiagramScale::Linear);
     EXPECT_NE(linear.find("\n 4.8, 4.769904E-01, 5.230096E-01\n"), std::string::npos);
     EXPECT_EQ(linear.rfind(" 0.0, ", 0), 0u);
     EXPECT_EQ(std::count(linear.begin(), linear.end(), '\n'), 141);
-    const std::string log = PhDiagramText(Acid({4.76}), 0.1, DiagramScale::Logarithmic);
+    const std::string log = *PhDiagramText(Acid({4.76}), 0.1, DiagramScale::Logarithmic);
     EXPECT_EQ(log.substr(0, 20), " 0.0,  1.000,  5.760");
     EXPECT_NE(log.find("\n 4.8,  1.321,  1.281\n"), std::string::npos);
     // -log10 above 14, and 0 or below, are both "-1".
-    const std::string strong = PhDiagramText(Acid({-3}), 1, DiagramScale::Logarithmic);
+    const std::string strong = *PhDiagramText(Acid({-3}), 1, DiagramScale::Logarithmic);
     EXPECT_EQ(strong.substr(0, 20), " 0.0,  3.000,  0.000");
     EXPECT_NE(strong.find("\n14.0,   -1  ,   -1  \n"), std::string::npos);
     EXPECT_EQ(PhDiagramWrittenMessage(DiagramScale::Logarithmic).text, "ASCII-Tabelle in PH_D_LOG.ASC");
+}
+
+TEST(PhDiagram, SharesStayExactForAnyConcentrationAndNeverReadNan) {
+    // The shares do not depend on C, even next to the smallest doubles.
+    EXPECT_EQ(*PhDiagramText(Acid({4.76}), 1e-320, DiagramScale::Linear),
+              *PhDiagramText(Acid({4.76}), 0.1, DiagramScale::Linear));
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const DiagramScale scale : {DiagramScale::Linear, DiagramScale::Logarithmic}) {
+        EXPECT_FALSE(PhDiagramText(Acid({4.76}), infinity, scale));
+        EXPECT_FALSE(PhDiagramText(Acid({4.76}), -infinity, scale));
+        EXPECT_FALSE(PhDiagramText(Acid({4.76}), -0.1, scale));
+        // Five steps of pK -70: their product overflows, every share would be NaN.
+        EXPECT_FALSE(PhDiagramText(Acid({-70, -70, -70, -70, -70}), 0.1, scale));
+    }
 }
 
 TEST(Buffer, PhCapacityAndMaximum) {
@@ -159,6 +177,8 @@ TEST(Buffer, PhCapacityAndMaximum) {
     // Equal parts of acetic acid and acetate: pH = pKs; HCl added lowers it.
     EXPECT_EQ(BufferPhMessage(4.76, 0.1, 0.1, 4.76, 1e-12).text, "pH-Wert =  4.760");
     EXPECT_EQ(BufferPhMessage(4.76, 0.1, 0.1, -3, 0.05).text, "pH-Wert =  4.283");
+    // A negative concentration has no pH, though the quartic has a root for it.
+    EXPECT_EQ(BufferPhMessage(4.76, -1, 0.1, 4.76, 0.01).text, "Ergebnis nicht berechenbar");
     EXPECT_EQ(MaximalCapacityMessage(4.76, 0.1).text, "ß_max = 5.7605E-02 mol/l");
     EXPECT_EQ(MaximalCapacityCheck(Acid({2.5}))->text, "ß_Max nur für schwache Säuren HA (pks>3) !");
     EXPECT_EQ(MaximalCapacityCheck(Acid({4, 9}))->text, "Säure ist mehrwertig !");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "text/windows1252.h"
@@ -54,6 +55,18 @@ TEST(ThermoRecordLayout, NameWithoutTerminatorStopsInsideItsField) {
 TEST(ThermoRecordLayout, RoundTripKeepsEveryValue) {
     const auto bytes = EncodeThermoRecord(Water());
     EXPECT_EQ(DecodeThermoRecord(std::string(bytes.begin(), bytes.end())), Water());
+}
+
+TEST(ThermoRecordLayout, ValuesThatAreNotFiniteReadAsNoValue) {
+    ThermoRecord damaged = Water();
+    damaged.S = std::numeric_limits<double>::quiet_NaN();
+    damaged.dH = std::numeric_limits<double>::infinity();
+    damaged.c = -std::numeric_limits<double>::infinity();
+    const auto bytes = EncodeThermoRecord(damaged);
+    ThermoRecord expected = Water();
+    expected.S = 0.0;
+    expected.dH = 0.0;
+    EXPECT_EQ(DecodeThermoRecord(std::string(bytes.begin(), bytes.end())), expected);
 }
 
 TEST(ThermoRecordOrder, BytesCompareUnsignedUpperBeforeLowerBeforeUmlauts) {
