@@ -57,6 +57,14 @@ mode_t ModeFor(const std::filesystem::path& target) {
     return kNewFileMode & ~mask;
 }
 
+// A file the user may not write is not replaced: the folder's permission
+// would let the rename through, but the file's says it is to be kept.
+bool IsWriteProtected(const std::filesystem::path& target) {
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) != 0) return false;
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
 bool SyncAndClose(int fd) {
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync
     return ::close(fd) == 0 && synced;
@@ -72,7 +80,7 @@ SaveResult SaveFile(const std::string& path, const SaveWriter& writer) {
     if (path.empty()) return SaveResult::Failed;
     const std::filesystem::path target = SaveTarget(path);
     std::error_code error;
-    if (std::filesystem::is_directory(target, error)) return SaveResult::Failed;
+    if (std::filesystem::is_directory(target, error) || IsWriteProtected(target)) return SaveResult::Failed;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::string name = (folder / ("." + target.filename().string() + ".rtx-XXXXXX")).string();
     std::vector<char> pattern(name.begin(), name.end());

@@ -2,7 +2,8 @@
 // Saving without losing the old file: the new contents go into a temporary
 // file in the target's folder, every write and the close are checked, and
 // only then is the temporary file renamed over the target. A failed save
-// removes the temporary file and leaves the target as it was. Appending
+// removes the temporary file and leaves the target as it was; a target the
+// user may not write is not replaced, as it could not be written. Appending
 // checks its writes likewise and cuts the file back to its old length when
 // one fails. Every writer of the program saves through these.
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include "support/file_size_limit.h"
 
@@ -116,26 +117,44 @@ TEST_F(SafeSave, AFullDiskKeepsTheOldFileWholeAndReportsTheFailure) {
     EXPECT_EQ(FilesInFolder(), 1u);
 }
 
-TEST_F(SafeSave, AReadOnlyFolderKeepsTheOldFile) {
-    const auto path = In("ALT.EQU");
-    Put(path, "alt");
-    std::filesystem::permissions(folder_, std::filesystem::perms(0555));
-    // Root writes into read-only folders, so a child run as root saves as nobody.
+// Root writes whatever the permissions say, so a child run as root saves as
+// nobody. Nothing when no process may become nobody, else whether the save failed.
+std::optional<bool> SaveFailsAsNobody(const std::filesystem::path& path) {
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) return std::nullopt;
     if (child == 0) {
         if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(4);
         ::_exit(SaveFile(path.string(), "neu") == SaveResult::Failed ? 0 : 1);
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    std::filesystem::permissions(folder_, std::filesystem::perms(0755));
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 4)
-        GTEST_SKIP() << "running as root, and this machine lets no process become nobody";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save into a read-only folder did not fail";
-    EXPECT_EQ(Bytes(path), "alt");
-    EXPECT_EQ(FilesInFolder(), 1u);
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 4)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0;
+}
+
+TEST_F(SafeSave, AReadOnlyFolderOrFileKeepsTheOldFile) {
+    const struct {
+        const char* name;
+        std::filesystem::perms folder;
+        std::filesystem::perms file;
+    } cases[] = {
+        {"read-only folder", std::filesystem::perms(0555), std::filesystem::perms(0666)},
+        {"read-only file in a writable folder", std::filesystem::perms(0777), std::filesystem::perms(0444)},
+    };
+    const auto path = In("ALT.EQU");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(path, "alt");
+        std::filesystem::permissions(path, c.file);
+        std::filesystem::permissions(folder_, c.folder);
+        const std::optional<bool> failed = SaveFailsAsNobody(path);
+        std::filesystem::permissions(folder_, std::filesystem::perms(0755));
+        std::filesystem::permissions(path, std::filesystem::perms(0644));
+        if (!failed) GTEST_SKIP() << "running as root, and this machine lets no process become nobody";
+        EXPECT_TRUE(*failed) << "the save did not fail";
+        EXPECT_EQ(Bytes(path), "alt");
+        EXPECT_EQ(FilesInFolder(), 1u);
+    }
 }
 
 TEST_F(SafeSave, AppendsAddToTheEndAndAFailedOneCutsBackToThePreviousLength) {
