@@ -1,10 +1,12 @@
 #include "numerics/dgs_file.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "text/line_reader.h"
+#include "text/little_endian.h"
 #include "text/windows1252.h"
 
 namespace rtx {
@@ -40,10 +42,11 @@ void PutDouble(std::string& bytes, std::size_t at, double value) {
     for (std::size_t i = 0; i < 8; ++i, bits >>= 8) bytes[at + i] = static_cast<char>(bits & 0xFF);
 }
 
-double TakeDouble(std::string_view bytes, std::size_t at) {
-    std::uint64_t bits = 0;
-    for (std::size_t i = 8; i-- > 0;) bits = (bits << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return std::bit_cast<double>(bits);
+// A damaged file may hold NaN or infinity, which no rate constant is and
+// which the editor refuses: it reads as 0, no value, as in the other binary files.
+double TakeRateConstant(std::string_view bytes, std::size_t at) {
+    const double k = ReadLittleEndianDouble(bytes.substr(at, kDoubleBytes));
+    return std::isfinite(k) ? k : 0.0;
 }
 
 DgsLoad Refuse(const char* text) {
@@ -85,7 +88,7 @@ DgsLoad DecodeReactionSystem(std::string_view bytes) {
     for (std::size_t j = 0; j < kMaxReactions; ++j) {
         std::string text = TakeText(bytes, j * kTextSlot, kTextSlot - 1);
         ended = ended || text.empty();
-        if (!ended) system.reactions[j] = {std::move(text), TakeDouble(bytes, kRatesAt + 8 * j)};
+        if (!ended) system.reactions[j] = {std::move(text), TakeRateConstant(bytes, kRatesAt + 8 * j)};
     }
     ended = false;
     for (std::size_t i = 0; i < kMaxSpecies; ++i) {

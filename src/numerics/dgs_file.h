@@ -26,8 +26,9 @@ struct DgsLoad {
 };
 
 // Every text is cut at its slot's last byte; lists end at their first empty
-// entry. Refused: fewer than 1664 bytes, and reactions that name a species
-// missing from the species list.
+// entry; a rate constant that is NaN or infinite reads as 0. Refused: fewer
+// than 1664 bytes, and reactions that name a species missing from the
+// species list.
 DgsLoad DecodeReactionSystem(std::string_view bytes);
 
 DgsLoad LoadReactionSystem(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,28 @@ TEST(DgsLayout, RefusesShortFilesAndUnknownSpecies) {
     EXPECT_EQ(refused.refusal->text, "Datei fehlerhaft: unbekannte Spezies");
     // Longer files are read to their 1664th byte.
     EXPECT_TRUE(DecodeReactionSystem(bytes + "tail").system);
+}
+
+TEST(DgsLayout, ReadsARateConstantBeyondTheNumberRangeAsZero) {
+    const struct {
+        const char* name;
+        double k;
+        double read;
+    } cases[] = {
+        {"NaN", std::nan(""), 0.0},
+        {"infinity", HUGE_VAL, 0.0},
+        {"minus infinity", -HUGE_VAL, 0.0},
+        {"largest number", 1.7e308, 1.7e308},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReactionSystem system = Example();
+        system.reactions[1].k = c.k;
+        const DgsLoad load = DecodeReactionSystem(EncodeReactionSystem(system));
+        ASSERT_TRUE(load.system);
+        EXPECT_EQ(load.system->reactions[1].k, c.read);
+        EXPECT_EQ(load.system->reactions[0].k, 1.0);
+    }
 }
 
 TEST_F(DgsFile, SavesAndLoadsAndKeepsTheOldFileOnAFailedLoad) {
