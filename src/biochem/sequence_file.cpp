@@ -10,18 +10,22 @@ namespace rtx {
 
 namespace {
 
+constexpr std::size_t kByteOrderMarkBytes = 3;
+
 SequenceFile ReadSequence(const std::string& path, std::size_t limit) {
-    // One byte more than the limit tells a longer file.
-    const std::optional<std::string> bytes = ReadFileStart(path, limit + 1);
+    // One byte more than the limit tells a longer file; a byte-order mark is no part of it.
+    const std::optional<std::string> bytes = ReadFileStart(path, kByteOrderMarkBytes + limit + 1);
     if (!bytes) return {SequenceFileStatus::NotOpened, ""};
-    if (bytes->size() > limit) return {SequenceFileStatus::TooLong, ""};
-    return {SequenceFileStatus::Read, SequenceOfFileBytes(*bytes)};
+    const std::string_view text = WithoutByteOrderMark(*bytes);
+    if (text.size() > limit) return {SequenceFileStatus::TooLong, ""};
+    return {SequenceFileStatus::Read, SequenceOfFileBytes(text)};
 }
 
 }  // namespace
 
 std::string SequenceOfFileBytes(std::string_view bytes) {
-    return DecodeText(bytes.substr(0, bytes.find('\0')));
+    const std::string_view text = WithoutByteOrderMark(bytes);
+    return DecodeText(text.substr(0, text.find('\0')));
 }
 
 SequenceFile LoadSequenceFile(const std::string& path) { return ReadSequence(path, kLoadableSequenceBytes); }

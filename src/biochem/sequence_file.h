@@ -16,8 +16,8 @@ inline constexpr std::size_t kLoadableSequenceBytes = 255;  // a longer file is 
 // An analysed file may be long, but not without bound.
 inline constexpr std::size_t kAnalysedSequenceBytes = 16 * 1024 * 1024;
 
-// The sequence of a file's bytes: up to the first NUL, decoded as the program
-// reads text files.
+// The sequence of a file's bytes: after a UTF-8 byte-order mark and up to the
+// first NUL, decoded as the program reads text files.
 std::string SequenceOfFileBytes(std::string_view bytes);
 
 enum class SequenceFileStatus { Read, NotOpened, TooLong };

@@ -33,6 +33,8 @@ TEST(SequenceFileTest, LoadsFilesOfFewerThan256Bytes) {
         {"LONGER.SEQ", SequenceFileStatus::TooLong, ""},
         {"OLD1252.SEQ", SequenceFileStatus::Read, "Ala-Glyä"},
         {"NUL.SEQ", SequenceFileStatus::Read, "Ala-Gly"},
+        {"BOM.SEQ", SequenceFileStatus::Read, "Ala-Gly-Ser"},
+        {"BOMLONG.SEQ", SequenceFileStatus::Read, GlycineChain(64)},
         {"MISSING.SEQ", SequenceFileStatus::NotOpened, ""},
     };
     for (const auto& c : cases) {
