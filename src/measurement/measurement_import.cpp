@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 #include "text/line_reader.h"
@@ -301,6 +302,9 @@ ImportResult ImportDbaseBytes(std::string_view bytes) {
 }
 
 ImportResult ImportDbaseFile(const std::string& path) {
+    // Only a plain file: a pipe or a device in its place would block or never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return Refusal(ImportStatus::Unreadable, 0);
     std::ifstream file(path, std::ios::binary);
     if (!file) return Refusal(ImportStatus::Unreadable, 0);
     std::string header(kTwoFieldHeader, '\0');

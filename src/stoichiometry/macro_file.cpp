@@ -1,7 +1,6 @@
 #include "stoichiometry/macro_file.h"
 
-#include <fstream>
-
+#include "text/line_reader.h"
 #include "text/little_endian.h"
 #include "text/safe_save.h"
 #include "text/text_file.h"
@@ -46,12 +45,9 @@ std::optional<MacroSet> DecodeMacroFile(std::string_view bytes) {
 }
 
 MacroFileResult ReadMacroFile(const std::string& path, MacroSet& macros) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return MacroFileResult::Failed;
-    std::string bytes(kMacroFileBytes, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    const std::optional<MacroSet> read = DecodeMacroFile(bytes);
+    const std::optional<std::string> bytes = ReadFileStart(path, kMacroFileBytes);
+    if (!bytes) return MacroFileResult::Failed;
+    const std::optional<MacroSet> read = DecodeMacroFile(*bytes);
     if (!read) return MacroFileResult::TooShort;
     macros = *read;
     return MacroFileResult::Done;

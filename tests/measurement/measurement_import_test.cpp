@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/filled_pipe.h"
 #include "text/line_reader.h"
 
 namespace rtx {
@@ -254,6 +255,9 @@ TEST(ImportFiles, ReadFromDiskAndSayWhenTheyCannot) {
     EXPECT_EQ(ImportTextFile(TextFormat::Standard, path).contents.y, std::vector<double>{2});
     std::remove(path.c_str());
     EXPECT_EQ(ImportTextFile(TextFormat::Comma, path).status, ImportStatus::Unreadable);
+    EXPECT_EQ(ImportDbaseFile(path).status, ImportStatus::Unreadable);
+    // A pipe in place of the file would block the loading until someone wrote to it.
+    const test::FilledPipe pipe(path, TwoFieldDbase());
     EXPECT_EQ(ImportDbaseFile(path).status, ImportStatus::Unreadable);
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "support/double_compare.h"
+#include "support/filled_pipe.h"
 
 namespace rtx {
 namespace {
@@ -117,6 +118,13 @@ TEST_F(MacroFileOnDisk, ShortFileAndMissingFileChangeNothing) {
     EXPECT_EQ(macros.names, SampleMacros().names);
     EXPECT_EQ(WriteMacroFile((std::filesystem::path(path_) / "no_folder" / "x.FOR").string(), macros),
               MacroFileResult::Failed);
+}
+
+TEST_F(MacroFileOnDisk, APipeInPlaceOfTheFileIsNotRead) {
+    MacroSet macros = SampleMacros();
+    const test::FilledPipe pipe(path_, EncodeMacroFile(MacroSet{}));
+    EXPECT_EQ(ReadMacroFile(path_, macros), MacroFileResult::Failed);
+    EXPECT_EQ(macros.names, SampleMacros().names);
 }
 
 }  // namespace
