@@ -98,7 +98,8 @@ SaveResult SaveFile(const std::string& path, const SaveWriter& writer) {
 }
 
 SaveResult AppendFile(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kNewFileMode);
+    // Not blocking: a pipe in place of the file would wait for a reader forever.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, kNewFileMode);
     if (fd < 0) return SaveResult::Failed;
     struct stat before {};
     if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {

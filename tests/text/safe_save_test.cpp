@@ -168,6 +168,10 @@ TEST_F(SafeSave, AppendsAddToTheEndAndAFailedOneCutsBackToThePreviousLength) {
     EXPECT_EQ(Bytes(path), "eins\r\nzwei\r\n");
     EXPECT_EQ(AppendFile(folder_.string(), "x"), SaveResult::Failed);
     EXPECT_EQ(AppendFile((folder_ / "fehlt" / "RTX.TXT").string(), "x"), SaveResult::Failed);
+    // A pipe without a reader in place of the file: no waiting for one.
+    const auto pipe = In("PIPE.TXT");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(AppendFile(pipe.string(), "x"), SaveResult::Failed);
 }
 
 }  // namespace
