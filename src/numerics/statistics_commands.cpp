@@ -140,6 +140,19 @@ void RunTwoSeriesTest(State& state, ui::Window* owner, const char* title, Test t
     Conclude(state, owner, test(first->x, second->x, *confidence));
 }
 
+// The tests on a numbered set of series files: the set's first file, the
+// confidence level, the whole set, and the test on its series.
+template <typename AskLevel, typename Test>
+void RunSeriesSetTest(State& state, ui::Window* owner, AskLevel askLevel, Test test) {
+    const std::optional<std::string> path = ChooseStatisticsFile(state, owner, SeriesFiles::NumberedSet);
+    if (!path) return;
+    const auto confidence = askLevel(state, owner);
+    if (!confidence) return;
+    const std::optional<std::vector<std::vector<double>>> series = LoadSeriesSet(state, owner, *path);
+    if (!series) return;
+    Conclude(state, owner, test(*series, *confidence));
+}
+
 }  // namespace
 
 void QTestCommand(State& state, ui::Window* owner) {
@@ -175,23 +188,11 @@ void TTestCommand(State& state, ui::Window* owner) { RunTwoSeriesTest(state, own
 void FTestCommand(State& state, ui::Window* owner) { RunTwoSeriesTest(state, owner, "F-Test", FTest); }
 
 void BartlettTestCommand(State& state, ui::Window* owner) {
-    const std::optional<std::string> path = ChooseStatisticsFile(state, owner, SeriesFiles::NumberedSet);
-    if (!path) return;
-    const std::optional<BartlettConfidence> confidence = AskBartlettConfidence(state, owner);
-    if (!confidence) return;
-    const std::optional<std::vector<std::vector<double>>> series = LoadSeriesSet(state, owner, *path);
-    if (!series) return;
-    Conclude(state, owner, BartlettTest(*series, *confidence));
+    RunSeriesSetTest(state, owner, AskBartlettConfidence, BartlettTest);
 }
 
 void AnalysisOfVarianceCommand(State& state, ui::Window* owner) {
-    const std::optional<std::string> path = ChooseStatisticsFile(state, owner, SeriesFiles::NumberedSet);
-    if (!path) return;
-    const std::optional<Confidence> confidence = AskConfidence(state, owner);
-    if (!confidence) return;
-    const std::optional<std::vector<std::vector<double>>> series = LoadSeriesSet(state, owner, *path);
-    if (!series) return;
-    Conclude(state, owner, AnalysisOfVariance(*series, *confidence));
+    RunSeriesSetTest(state, owner, AskConfidence, AnalysisOfVariance);
 }
 
 void CorrelationCommand(State& state, ui::Window* owner) {
