@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "biochem/gas_table.h"
-#include "stoichiometry/conversion_text.h"
 #include "text/text_routines.h"
 
 namespace rtx {
@@ -29,12 +28,7 @@ CalculatorStep Two(std::string heading, ValueInput upper, ValueInput lower) {
 
 // The result value as the boxes write it: FormatNumber, trailing zeros stripped;
 // an overflow reads "nicht berechenbar" as everywhere else, never "INF".
-std::string Value(double x) {
-    if (!std::isfinite(x)) return kNotComputable;
-    std::string text = FormatNumber(x);
-    StripZeros(text, x);
-    return text;
-}
+std::string Value(double x) { return std::isfinite(x) ? FormatStripped(x) : kNotComputable; }
 
 BioMessage Result(std::string title, std::string text) {
     return {std::move(text), std::move(title), BioSeverity::Plain};

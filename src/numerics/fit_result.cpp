@@ -31,7 +31,7 @@ std::optional<double> StandardError(double sse, std::size_t n, std::size_t param
 
 std::string FigureText(std::optional<double> figure) {
     if (!figure) return kUndefined;
-    if (!std::isfinite(*figure)) return "nicht berechenbar";
+    if (!std::isfinite(*figure)) return kNotComputable;
     return Format("%18.14E", *figure);
 }
 

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 
+#include "text/text_routines.h"
+
 namespace rtx {
 
 // The result texts, in characters (their buffers less the terminator).
@@ -17,8 +19,6 @@ inline constexpr std::size_t kResultTitleChars = 117;  // first line of the resu
 inline constexpr std::size_t kResultLabelChars = 119;  // second line of the result dialog (FirstLabel)
 // A number field of a workpad line (69 characters) takes at most this many.
 inline constexpr std::size_t kResultNumberChars = 24;
-
-inline constexpr const char* kNotComputable = "nicht berechenbar";
 
 // printf of one double with `format`, whose one conversion is a fixed-point
 // "%W.Pf". When that text is longer than maxChars characters, the conversion

@@ -115,7 +115,7 @@ std::string FormatNumber(double x) {
 }
 
 std::string FormatNumberOrNotComputable(double x) {
-    return std::isfinite(x) ? FormatNumber(x) : "nicht berechenbar";
+    return std::isfinite(x) ? FormatNumber(x) : kNotComputable;
 }
 
 void StripZeros(std::string& text, double x) {

@@ -27,7 +27,10 @@ bool OnlyBlanksAfter(std::string_view text, const ParsedNumber& number);
 // otherwise "%18.4E"; all blanks removed.
 std::string FormatNumber(double x);
 
-// FormatNumber, or "nicht berechenbar" for a value that overflowed (or is no
+// Stands in place of a number that is not finite: no result reads "INF" or "NAN".
+inline constexpr const char* kNotComputable = "nicht berechenbar";
+
+// FormatNumber, or kNotComputable for a value that overflowed (or is no
 // number): a result line never reads "INF" or "NAN".
 std::string FormatNumberOrNotComputable(double x);
 
