@@ -5,10 +5,14 @@
 
 namespace rtx {
 
+double CurrentCellValue(const MeasurementTable& table, const TableWindowState& window) {
+    return IsTableRow(window.currentRow) ? Cell(table, window.currentColumn, window.currentRow) : 0.0;
+}
+
 void RefillEditLine(const MeasurementTable& table, TableWindowState& window) {
-    const int row = window.currentRow;
-    const double value = IsTableRow(row) ? Cell(table, window.currentColumn, row) : 0.0;
-    RefillEditLine(window.editLine, value, value == 0.0 ? "" : FormatCell(table, row, window.currentColumn));
+    const double value = CurrentCellValue(table, window);
+    RefillEditLine(window.editLine, value,
+                   value == 0.0 ? "" : FormatCell(table, window.currentRow, window.currentColumn));
     window.editLineTyped = false;
 }
 
@@ -29,8 +33,8 @@ void ClearEditLine(TableWindowState& window) {
 
 CommitResult CommitEditLine(MeasurementTable& table, TableWindowState& window, PlotView& view) {
     const int row = window.currentRow;
-    const double current = IsTableRow(row) ? Cell(table, window.currentColumn, row) : 0.0;
-    const std::optional<double> value = CommittedValue(window.editLine, window.editLineTyped, current);
+    const std::optional<double> value =
+        CommittedValue(window.editLine, window.editLineTyped, CurrentCellValue(table, window));
     if (!value) return {CommitOutcome::NotANumber};
     if (!IsTableRow(row)) return {CommitOutcome::BeyondLimit};
 

@@ -12,6 +12,9 @@
 
 namespace rtx {
 
+// The value of the current cell; 0 for a row outside 1..500.
+double CurrentCellValue(const MeasurementTable& table, const TableWindowState& window);
+
 // The EditLine of the current cell: "_" for a 0 (or a row outside 1..500),
 // else the cell's text without blanks, then "_".
 void RefillEditLine(const MeasurementTable& table, TableWindowState& window);

@@ -194,8 +194,7 @@ private:
         RemoveBlanks(shown);
         const std::optional<double> value = RunEditValueDialog(state_, window_, shown);
         if (!value) return;
-        const int row = Cursor().currentRow;
-        const double current = IsTableRow(row) ? Cell(table, Cursor().currentColumn, row) : 0.0;
+        const double current = CurrentCellValue(table, Cursor());
         if (!StoreEditedValue(table, Cursor(), EditedValue(*value, shown, current))) return;
         AnnounceTableChange(TableContextOf(state_), FitChange::Invalid, TableRepaint::TableAndPlotter);
     }
